@@ -1,0 +1,12 @@
+# Everything comes from the packages of tools/packages.txt.
+find_package(Boost 1.81 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(tsl-ordered-map REQUIRED)
+find_package(yaml-cpp REQUIRED)
+
+find_package(spdlog REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+find_package(GTest REQUIRED)

@@ -8,5 +8,6 @@ find_package(yaml-cpp REQUIRED)
 
 find_package(spdlog REQUIRED)
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 
 find_package(GTest REQUIRED)

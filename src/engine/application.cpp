@@ -1,0 +1,72 @@
+#include "engine/application.hpp"
+
+#include "engine/assets/content.hpp"
+#include "engine/async/scheduler.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/ports/clock.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scope.hpp"
+
+namespace Engine {
+namespace {
+
+/// Offers the ports that services may ask for by injection.
+ContainerBuilder RegisterPorts(const Ports& ports)
+{
+    ContainerBuilder builder;
+    builder.RegisterInstance(ports.clock);
+    return builder;
+}
+
+// Tasks go first, so that none resumes among ruins, and again last, for those that the ending itself started.
+void TearDown(SceneManager::Callbacks callbacks)
+{
+    Runtime::Get<Scheduler>().DropAll();
+    Runtime::Get<SceneManager>().UnloadAll(callbacks);
+    Runtime::Get<Scheduler>().DropAll();
+}
+
+} // namespace
+
+Application::Application(Ports ports, const ApplicationSettings& settings)
+{
+    Runtime::Install<FrameLoop>();
+    Runtime::Install<Scheduler>();
+    Runtime::Install<Time::WallClock>(ports.clock);
+    Runtime::Install<RandomGenerator>(settings.seed);
+    Runtime::Install<Content>(settings.contentFolders);
+    Runtime::Install<RootContainer>(RegisterPorts(ports));
+    Runtime::Install<SceneManager>();
+}
+
+Application::~Application()
+{
+    Quit();
+}
+
+void Application::RunFrame(TimeSpan elapsed, Drawing drawing)
+{
+    if (!_ended) {
+        Runtime::Get<FrameLoop>().RunFrame(elapsed, drawing);
+    }
+}
+
+void Application::Quit()
+{
+    if (std::exchange(_ended, true)) {
+        return;
+    }
+    Runtime::Get<SceneManager>().NotifyQuit();
+    TearDown(SceneManager::Callbacks::Run);
+    Runtime::Get<FrameLoop>().Run(Phase::Commit);
+}
+
+void Application::Kill()
+{
+    if (!std::exchange(_ended, true)) {
+        TearDown(SceneManager::Callbacks::Skip);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/frame_loop.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/ports/ports.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ApplicationSettings {
+    /// Where the content lies; the first folder that has a file wins.
+    std::vector<std::string> contentFolders;
+    std::uint64_t seed = 1;
+};
+
+/// One run of the engine over a set of ports. It owns everything the run creates, waiting coroutines included, so after
+/// it has gone nothing is left and another can start. It has no loop of its own: a window or a script drives it.
+class Application final {
+public:
+    Application(Ports ports, const ApplicationSettings& settings);
+    Application(const Application&) = delete;
+
+    /// Quits, unless the application has ended already.
+    ~Application();
+
+    void RunFrame(TimeSpan elapsed, Drawing drawing);
+
+    /// Ends in order: everything hears of it, every scene is destroyed, and what they wrote is committed.
+    void Quit();
+
+    /// Ends as a killed process does: no component is called and nothing more is committed.
+    void Kill();
+
+private:
+    Runtime _runtime;
+    bool _ended = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/application.hpp"
+#include "engine/prelude.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "support/manual_clock.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+using namespace Engine::Prelude;
+
+/// The message of what a call throws; empty when it throws nothing.
+std::string ErrorOf(Engine::FunctionRef<void()> call);
+
+/// A running application with a virtual clock at 60 frames a second and a content folder that the test writes. An
+/// unhandled exception fails the test, unless the test takes it.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr TimeSpan FrameTime = std::chrono::ceil<TimeSpan>(Seconds(1.0 / 60));
+
+    EngineTest();
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Lets a fixture plug in back ends and content of its own before each start.
+    virtual void Configure(Engine::Ports&, Engine::ApplicationSettings&) {}
+
+    /// Ends the running application, if any, and starts a new one.
+    void Restart();
+    void Stop() { _application.reset(); }
+    Engine::Application& App() { return _application.value(); }
+
+    void RunFrames(int count = 1);
+    void RunFor(Seconds span);
+
+    /// Runs frames until the task has ended, for at most a minute, and gives its outcome.
+    template <class T>
+    T Finish(const Task<T>& task)
+    {
+        RunUntil([&task] { return task.IsCompleted(); });
+        return task.Result();
+    }
+
+    void RunUntil(Engine::FunctionRef<bool()> condition);
+
+    /// Writes a YAML file of the content. A file is read once a run, the theme and the catalog at its start.
+    void WriteContent(const std::string& address, std::string_view yaml) const;
+
+    /// Writes a scene of these `objects` and loads it.
+    Ref<Engine::Scene> LoadScene(std::string_view objects);
+
+    static Engine::SceneManager& Scenes() { return Engine::Runtime::Get<Engine::SceneManager>(); }
+
+    /// A component of the loaded scenes, by its place in tree order.
+    template <class T>
+    static Ref<T> Find(std::size_t index = 0)
+    {
+        const auto all = Scenes().FindAll<T>();
+        return index < all.size() ? all[index] : nullptr;
+    }
+
+    ManualClock& Clock() { return *_clock; }
+    const std::vector<std::string>& Logged() const { return _log; }
+    std::vector<std::string> TakeUnhandled() { return std::exchange(_unhandled, {}); }
+
+private:
+    TemporaryFolder _content;
+    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
+    std::vector<std::string> _log;
+    std::vector<std::string> _unhandled;
+    Subscription _logSink;
+    Subscription _unhandledListener;
+    std::optional<Engine::Application> _application;
+    int _writtenScenes = 0;
+};
+
+} // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/async/scheduler.hpp"
+#include "engine/audio/audio_output.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ports/clock.hpp"
@@ -36,6 +37,7 @@ Application::Application(Ports ports, const ApplicationSettings& settings)
     Runtime::Install<Time::WallClock>(ports.clock);
     Runtime::Install<RandomGenerator>(settings.seed);
     Runtime::Install<Content>(settings.contentFolders);
+    Runtime::Install<AudioOutput>(ports.sound);
     Runtime::Install<RootContainer>(RegisterPorts(ports));
     Runtime::Install<SceneManager>();
 }
@@ -50,6 +52,12 @@ void Application::RunFrame(TimeSpan elapsed, Drawing drawing)
     if (!_ended) {
         Runtime::Get<FrameLoop>().RunFrame(elapsed, drawing);
     }
+}
+
+void Application::SetPaused(bool paused)
+{
+    Runtime::Get<AudioOutput>().SetPaused(paused);
+    Runtime::Get<SceneManager>().NotifyPause(paused);
 }
 
 void Application::Quit()

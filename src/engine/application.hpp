@@ -28,6 +28,9 @@ public:
 
     void RunFrame(TimeSpan elapsed, Drawing drawing);
 
+    /// The game goes to the background or comes back: sound holds or goes on, and every component hears of it.
+    void SetPaused(bool paused);
+
     /// Ends in order: everything hears of it, every scene is destroyed, and what they wrote is committed.
     void Quit();
 

@@ -5,10 +5,13 @@
 namespace Engine {
 
 class IClock;
+class ISound;
 
 /// Everything outside the process that an application talks to. Whoever starts one chooses the back ends.
 struct Ports {
     std::shared_ptr<IClock> clock;
+    /// Null runs the game silent.
+    std::shared_ptr<ISound> sound;
 };
 
 } // namespace Engine

@@ -3,20 +3,35 @@
 #include "engine/assets/content.hpp"
 #include "engine/async/scheduler.hpp"
 #include "engine/audio/audio_output.hpp"
+#include "engine/core/application_events.hpp"
+#include "engine/core/preference_commits.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ports/clock.hpp"
+#include "engine/ports/game_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scope.hpp"
 
 namespace Engine {
 namespace {
 
+struct ApplicationEventsModule {
+    std::shared_ptr<ApplicationEvents> events = std::make_shared<ApplicationEvents>();
+};
+
+ApplicationEvents& Events()
+{
+    return *Runtime::Get<ApplicationEventsModule>().events;
+}
+
 /// Offers the ports that services may ask for by injection.
 ContainerBuilder RegisterPorts(const Ports& ports)
 {
     ContainerBuilder builder;
     builder.RegisterInstance(ports.clock);
+    builder.RegisterInstance(ports.preferences);
+    builder.RegisterInstance(ports.gameServices);
+    builder.RegisterInstance(Runtime::Get<ApplicationEventsModule>().events);
     return builder;
 }
 
@@ -33,6 +48,7 @@ void TearDown(SceneManager::Callbacks callbacks)
 Application::Application(Ports ports, const ApplicationSettings& settings)
 {
     Runtime::Install<FrameLoop>();
+    Runtime::Install<PreferenceCommits>(ports.preferences);
     Runtime::Install<Scheduler>();
     Runtime::Install<Time::WallClock>(ports.clock);
     Runtime::Install<RandomGenerator>(settings.seed);
@@ -56,8 +72,23 @@ void Application::RunFrame(TimeSpan elapsed, Drawing drawing)
 
 void Application::SetPaused(bool paused)
 {
+    if (_ended || std::exchange(_paused, paused) == paused) {
+        return;
+    }
     Runtime::Get<AudioOutput>().SetPaused(paused);
     Runtime::Get<SceneManager>().NotifyPause(paused);
+    Events().pauseChanged.Emit(paused);
+    Runtime::Get<FrameLoop>().Run(Phase::Commit);
+}
+
+void Application::SetFocused(bool focused)
+{
+    if (_ended || std::exchange(_focused, focused) == focused) {
+        return;
+    }
+    Runtime::Get<SceneManager>().NotifyFocus(focused);
+    Events().focusChanged.Emit(focused);
+    Runtime::Get<FrameLoop>().Run(Phase::Commit);
 }
 
 void Application::Quit()
@@ -66,6 +97,7 @@ void Application::Quit()
         return;
     }
     Runtime::Get<SceneManager>().NotifyQuit();
+    Events().quitting.Emit(true);
     TearDown(SceneManager::Callbacks::Run);
     Runtime::Get<FrameLoop>().Run(Phase::Commit);
 }

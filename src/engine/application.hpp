@@ -28,8 +28,13 @@ public:
 
     void RunFrame(TimeSpan elapsed, Drawing drawing);
 
-    /// The game goes to the background or comes back: sound holds or goes on, and every component hears of it.
+    /// The game goes to the background or comes back: sound holds or goes on, and everything hears of it, and what
+    /// they wrote is committed.
     void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+
+    /// The game gains or loses the player's attention. It loses the focus before it is paused, and gains it after.
+    void SetFocused(bool focused);
 
     /// Ends in order: everything hears of it, every scene is destroyed, and what they wrote is committed.
     void Quit();
@@ -39,6 +44,8 @@ public:
 
 private:
     Runtime _runtime;
+    bool _paused = false;
+    bool _focused = true;
     bool _ended = false;
 };
 

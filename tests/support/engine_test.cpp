@@ -31,7 +31,7 @@ void EngineTest::TearDown()
 void EngineTest::Restart()
 {
     Stop();
-    Engine::Ports ports{.clock = _clock};
+    Engine::Ports ports{.clock = _clock, .preferences = _preferences, .gameServices = _gameServices};
     Engine::ApplicationSettings settings{.contentFolders = {_content.Path()}};
     Configure(ports, settings);
     _application.emplace(std::move(ports), settings);

@@ -3,7 +3,9 @@
 #include "engine/application.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "support/fake_game_services.hpp"
 #include "support/manual_clock.hpp"
+#include "support/memory_preferences.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -67,12 +69,19 @@ protected:
     }
 
     ManualClock& Clock() { return *_clock; }
+
+    /// These two outlast a restart.
+    MemoryPreferences& Preferences() { return *_preferences; }
+    FakeGameServices& GameServices() { return *_gameServices; }
+
     const std::vector<std::string>& Logged() const { return _log; }
     std::vector<std::string> TakeUnhandled() { return std::exchange(_unhandled, {}); }
 
 private:
     TemporaryFolder _content;
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
+    std::shared_ptr<MemoryPreferences> _preferences = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<FakeGameServices> _gameServices = std::make_shared<FakeGameServices>();
     std::vector<std::string> _log;
     std::vector<std::string> _unhandled;
     Subscription _logSink;

@@ -7,6 +7,10 @@
 #include "engine/core/preference_commits.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/graphics/graphics.hpp"
+#include "engine/graphics/text/typesetter.hpp"
+#include "engine/input/input_events.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/ports/clock.hpp"
 #include "engine/ports/game_services.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -45,16 +49,27 @@ void TearDown(SceneManager::Callbacks callbacks)
 
 } // namespace
 
-Application::Application(Ports ports, const ApplicationSettings& settings)
+Application::Application(Ports ports, const ApplicationSettings& settings) : _ports(std::move(ports))
 {
     Runtime::Install<FrameLoop>();
-    Runtime::Install<PreferenceCommits>(ports.preferences);
+    Runtime::Install<PreferenceCommits>(_ports.preferences);
     Runtime::Install<Scheduler>();
-    Runtime::Install<Time::WallClock>(ports.clock);
+    Runtime::Install<Time::WallClock>(_ports.clock);
     Runtime::Install<RandomGenerator>(settings.seed);
     Runtime::Install<Content>(settings.contentFolders);
-    Runtime::Install<AudioOutput>(ports.sound);
-    Runtime::Install<RootContainer>(RegisterPorts(ports));
+    Runtime::Install<AudioOutput>(_ports.sound);
+    Runtime::Install<Localization>(settings.systemLanguage);
+    if (_ports.glyphs) {
+        Runtime::Install<Typesetter>(_ports.glyphs);
+    }
+    if (_ports.display) {
+        Runtime::Install<Graphics>(_ports.display);
+    }
+    if (_ports.input) {
+        const auto& events = Runtime::Install<InputEvents>(_ports.input);
+        _windowEvents = events.Window().Subscribe([this](WindowEvent event) { OnWindowEvent(event); });
+    }
+    Runtime::Install<RootContainer>(RegisterPorts(_ports));
     Runtime::Install<SceneManager>();
 }
 
@@ -67,6 +82,14 @@ void Application::RunFrame(TimeSpan elapsed, Drawing drawing)
 {
     if (!_ended) {
         Runtime::Get<FrameLoop>().RunFrame(elapsed, drawing);
+    }
+}
+
+void Application::HandleEvents()
+{
+    if (!_ended) {
+        Runtime::Get<FrameLoop>().Run(Phase::Input);
+        Runtime::Get<FrameLoop>().Run(Phase::Commit);
     }
 }
 
@@ -89,6 +112,25 @@ void Application::SetFocused(bool focused)
     Runtime::Get<SceneManager>().NotifyFocus(focused);
     Events().focusChanged.Emit(focused);
     Runtime::Get<FrameLoop>().Run(Phase::Commit);
+}
+
+void Application::OnWindowEvent(WindowEvent event)
+{
+    switch (event) {
+    case WindowEvent::FocusGained:
+    case WindowEvent::FocusLost:
+        SetFocused(event == WindowEvent::FocusGained);
+        break;
+    case WindowEvent::Minimised:
+    case WindowEvent::Restored:
+        SetPaused(event == WindowEvent::Minimised);
+        break;
+    case WindowEvent::QuitRequested:
+        _quitRequested = true;
+        break;
+    case WindowEvent::Resized:
+        break;
+    }
 }
 
 void Application::Quit()

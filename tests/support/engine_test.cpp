@@ -31,7 +31,12 @@ void EngineTest::TearDown()
 void EngineTest::Restart()
 {
     Stop();
-    Engine::Ports ports{.clock = _clock, .preferences = _preferences, .gameServices = _gameServices};
+    Engine::Ports ports{.clock = _clock,
+                        .preferences = _preferences,
+                        .gameServices = _gameServices,
+                        .display = _display,
+                        .glyphs = std::make_shared<BlockGlyphs>(),
+                        .input = _input};
     Engine::ApplicationSettings settings{.contentFolders = {_content.Path()}};
     Configure(ports, settings);
     _application.emplace(std::move(ports), settings);
@@ -43,6 +48,12 @@ void EngineTest::RunFrames(int count)
         _clock->now += FrameTime;
         App().RunFrame(FrameTime, Engine::Drawing::Skip);
     }
+}
+
+void EngineTest::DrawFrame()
+{
+    _clock->now += FrameTime;
+    App().RunFrame(FrameTime, Engine::Drawing::Draw);
 }
 
 void EngineTest::RunFor(Seconds span)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/application.hpp"
+#include "engine/input/queued_input.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/fake_game_services.hpp"
 #include "support/manual_clock.hpp"
 #include "support/memory_preferences.hpp"
+#include "support/recording_display.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,9 @@ protected:
     void RunFrames(int count = 1);
     void RunFor(Seconds span);
 
+    /// Runs one frame that is drawn; `Display()` then holds its draw calls.
+    void DrawFrame();
+
     /// Runs frames until the task has ended, for at most a minute, and gives its outcome.
     template <class T>
     T Finish(const Task<T>& task)
@@ -69,6 +74,8 @@ protected:
     }
 
     ManualClock& Clock() { return *_clock; }
+    RecordingDisplay& Display() { return *_display; }
+    Engine::QueuedInput& Input() { return *_input; }
 
     /// These two outlast a restart.
     MemoryPreferences& Preferences() { return *_preferences; }
@@ -82,6 +89,8 @@ private:
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     std::shared_ptr<MemoryPreferences> _preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<FakeGameServices> _gameServices = std::make_shared<FakeGameServices>();
+    std::shared_ptr<RecordingDisplay> _display = std::make_shared<RecordingDisplay>();
+    std::shared_ptr<Engine::QueuedInput> _input = std::make_shared<Engine::QueuedInput>();
     std::vector<std::string> _log;
     std::vector<std::string> _unhandled;
     Subscription _logSink;

@@ -139,7 +139,7 @@ void BakeAtlas(const Path& folder, Workspace& workspace)
     const Path indexFile = workspace.Output(AtlasFile::IndexName(name));
     std::vector<Path> pageFiles(pages.size());
     for (int page = 0; page < std::ssize(pages); ++page) {
-        pageFiles[page] = workspace.Output(AtlasFile::PageName(name, page));
+        pageFiles[page] = workspace.Output(AtlasFile::PageName(AtlasFile::IndexName(name), page));
     }
 
     std::string recipe;

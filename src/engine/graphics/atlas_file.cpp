@@ -35,9 +35,9 @@ std::string IndexName(const std::string& atlas)
     return "art/" + atlas + ".atlas";
 }
 
-std::string PageName(const std::string& atlas, int page)
+std::string PageName(const std::string& indexName, int page)
 {
-    return "art/" + atlas + "." + std::to_string(page) + ".page";
+    return indexName + "." + std::to_string(page);
 }
 
 void WriteIndex(std::ostream& out, const Index& index)

@@ -9,7 +9,7 @@
 #include <vector>
 
 /// The files in which the asset build hands an atlas to the game: `<name>.atlas` lists the sprites, and
-/// `<name>.<n>.page` holds one page, level by level. Both sides compile this code, so they cannot disagree.
+/// `<name>.atlas.<n>` holds one page, level by level. Both sides compile this code, so they cannot disagree.
 namespace Engine::AtlasFile {
 
 /// A page is stored at this many resolutions, each half the one before, so that art stays smooth when drawn small.
@@ -40,7 +40,7 @@ struct Index {
 };
 
 std::string IndexName(const std::string& atlas);
-std::string PageName(const std::string& atlas, int page);
+std::string PageName(const std::string& indexName, int page);
 
 void WriteIndex(std::ostream& out, const Index& index);
 Index ReadIndex(std::istream& in);

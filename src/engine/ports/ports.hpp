@@ -5,7 +5,10 @@
 namespace Engine {
 
 class IClock;
+class IDisplay;
 class IGameServices;
+class IGlyphRasteriser;
+class IInput;
 class IPreferences;
 class ISound;
 
@@ -16,6 +19,10 @@ struct Ports {
     std::shared_ptr<IGameServices> gameServices;
     /// Null runs the game silent.
     std::shared_ptr<ISound> sound;
+    /// A run that leaves one of these three out has no `Graphics`, `Typesetter` or `InputEvents` module.
+    std::shared_ptr<IDisplay> display;
+    std::shared_ptr<IGlyphRasteriser> glyphs;
+    std::shared_ptr<IInput> input;
 };
 
 } // namespace Engine

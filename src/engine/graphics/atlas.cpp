@@ -1,0 +1,73 @@
+#include "engine/graphics/atlas.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+std::ifstream Open(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("Cannot read " + file);
+    }
+    return in;
+}
+
+} // namespace
+
+Atlas::Atlas(std::string name, std::string indexFile) : _name(std::move(name)), _indexFile(std::move(indexFile))
+{
+    std::ifstream in = Open(_indexFile);
+    _index = AtlasFile::ReadIndex(in);
+    std::ranges::sort(_index.entries, {}, &AtlasFile::Entry::path);
+    _textures.resize(_index.pages.size());
+}
+
+const AtlasFile::Entry* Atlas::Find(std::string_view path) const
+{
+    const auto found = std::ranges::lower_bound(_index.entries, path, std::less{}, &AtlasFile::Entry::path);
+    return found != _index.entries.end() && found->path == path ? &*found : nullptr;
+}
+
+Vec2 Atlas::PageSize(int page) const
+{
+    return {_index.pages[page].width, _index.pages[page].height};
+}
+
+const ITexture& Atlas::Texture(int page, IDisplay& display)
+{
+    if (!_textures[page]) {
+        const AtlasFile::Page full = _index.pages[page];
+        std::ifstream in = Open(AtlasFile::PageName(_indexFile, page));
+        auto texture = display.CreateTexture(full.width, full.height, AtlasFile::Levels);
+        for (int level = 0; level < AtlasFile::Levels; ++level) {
+            const AtlasFile::Page size = full.AtLevel(level);
+            AtlasFile::ReadPixels(in, size, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+                texture->Write(level, {0, firstRow, size.width, rows}, pixels);
+            });
+        }
+        _textures[page] = std::move(texture);
+    }
+    return *_textures[page];
+}
+
+Bitmap Atlas::ReadPixels(const AtlasFile::Entry& entry) const
+{
+    const auto [x, y, width, height] = entry.region;
+    const AtlasFile::Page page = _index.pages[entry.page];
+    Bitmap bitmap{width, height, {}};
+    std::ifstream in = Open(AtlasFile::PageName(_indexFile, entry.page));
+    AtlasFile::ReadPixels(in, page, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+        for (int row = std::max(y, firstRow); row < std::min(y + height, firstRow + rows); ++row) {
+            const int start = ((row - firstRow) * page.width + x) * Bitmap::BytesPerPixel;
+            const int length = width * Bitmap::BytesPerPixel;
+            bitmap.pixels.insert(bitmap.pixels.end(), pixels.begin() + start, pixels.begin() + start + length);
+        }
+    });
+    return bitmap;
+}
+
+} // namespace Engine

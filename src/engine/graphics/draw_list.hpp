@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/ports/display.hpp"
+
+namespace Engine {
+
+/// A rectangle of a texture and where it goes.
+struct Quad {
+    Rect area;
+    Rect uv;
+};
+
+/// A corner of a textured shape.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// How something is put on the display.
+struct Brush {
+    /// From the drawer's own space to display pixels.
+    Affine transform{};
+    /// Multiplies the picture.
+    Color color{};
+    BlendMode blend = BlendMode::Normal;
+};
+
+/// Collects a frame's shapes, back to front, and draws them in few calls. A shape joins an earlier batch of its texture
+/// when nothing drawn since then overlaps it, so the picture is the same as if each had been drawn in turn. Clipping
+/// cuts the shapes themselves and so never splits a batch.
+class DrawList final {
+public:
+    explicit DrawList(IDisplay& display) : _display(display) {}
+
+    IDisplay& Display() const { return _display; }
+
+    /// Forgets the last frame and clips to the display.
+    void Begin();
+    /// Draws what was collected, and returns the number of draw calls that took.
+    int Submit();
+
+    /// Until the matching `PopClip`, only what lies in these display pixels and in the enclosing clips is drawn.
+    void PushClip(const Rect& pixels);
+    void PopClip();
+    /// Whether any of the area could show; a drawer may skip its work otherwise.
+    bool Shows(const Brush& brush, const Rect& area) const;
+
+    void AddQuads(const ITexture* texture, const Brush& brush, std::span<const Quad> quads);
+    /// Triangles that fan out from the first corner.
+    void AddFan(const ITexture* texture, const Brush& brush, std::span<const Corner> corners);
+
+private:
+    struct Bounds {
+        Vec2 min;
+        Vec2 max;
+
+        static Bounds Of(std::span<const Corner> corners);
+        bool Overlaps(const Bounds& other) const;
+        bool Holds(const Bounds& other) const;
+        Bounds Within(const Bounds& other) const;
+    };
+
+    struct Batch {
+        const ITexture* texture = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<Vertex> vertices;
+        std::vector<Bounds> shapes;
+    };
+
+    void AddTriangles(const ITexture* texture, const Brush& brush);
+    Batch& BatchFor(const ITexture* texture, BlendMode blend, const Bounds& bounds);
+
+    IDisplay& _display;
+    std::vector<Bounds> _clips;
+    /// Only the first `_batchCount` belong to this frame; the rest keep their memory for the next.
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
+    /// The shape being added, in pixels.
+    std::vector<Corner> _triangles;
+};
+
+} // namespace Engine

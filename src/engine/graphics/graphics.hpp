@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/listener_list.hpp"
+#include "engine/graphics/draw_list.hpp"
+
+namespace Engine {
+
+class TextLayout;
+class TextPainter;
+struct TextPaint;
+
+/// The module that draws frames: it clears the display, lets every painter add to one draw list, and submits that.
+class Graphics final {
+public:
+    explicit Graphics(std::shared_ptr<IDisplay> display);
+    Graphics(const Graphics&) = delete;
+    ~Graphics();
+
+    IDisplay& Display() const { return *_display; }
+
+    /// Painters are called in the order of subscription, and only in frames that are drawn.
+    Subscription OnDraw(std::function<void(DrawList&)> painter) { return _painters.Add(std::move(painter)); }
+
+    /// For painters: adds a text, aligned in the area, to the frame being drawn.
+    void DrawText(const Brush& brush, const TextLayout& text, const Rect& area, const TextPaint& paint);
+
+    /// What shows where nothing is drawn.
+    void SetBackground(Color color) { _background = color; }
+
+    /// Those of the last frame that was drawn.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    void DrawFrame();
+
+    std::shared_ptr<IDisplay> _display;
+    DrawList _list;
+    std::unique_ptr<TextPainter> _text;
+    ListenerList<std::function<void(DrawList&)>> _painters;
+    Color _background{0, 0, 0, 1};
+    int _drawCalls = 0;
+    Subscription _drawPhase;
+};
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ports/display.hpp"
+
+#include <string_view>
+
+namespace Engine {
+
+class Atlas;
+class Node;
+struct ContentContext;
+
+namespace AtlasFile {
+struct Entry;
+}
+
+/// A picture in an atlas, or nothing. It is cheap to copy, and its atlas stays loaded while any copy exists.
+/// As a field it is written as its address, `<atlas>/<path>`.
+class Sprite final {
+public:
+    Sprite() = default;
+
+    /// Throws when there is no sprite at the address.
+    static Sprite Load(std::string_view address);
+    void ReadFrom(const Node& node, const ContentContext& context);
+
+    explicit operator bool() const { return _atlas != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // An empty sprite has no address, size or borders.
+    std::string Address() const;
+    /// In canvas units, whatever resolution it was baked at.
+    Vec2 Size() const;
+    /// The parts of a nine-slice that do not stretch.
+    Insets Borders() const;
+    bool IsSliced() const { return Borders() != Insets{}; }
+    /// Where it lies on its texture, in fractions of that.
+    Rect Uv() const;
+
+    // These two need a sprite that is not empty.
+    const ITexture& Texture(IDisplay& display) const;
+    Bitmap ReadPixels() const;
+
+private:
+    std::shared_ptr<Atlas> _atlas;
+    const AtlasFile::Entry* _entry = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,154 @@
+#include "engine/graphics/sprite_drawing.hpp"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+namespace {
+
+/// A stretch along one axis: where it goes, and which fractions of the sprite it shows.
+struct Strip {
+    float from;
+    float to;
+    float partFrom;
+    float partTo;
+};
+
+Rect UvOf(const Sprite& sprite, const Rect& part)
+{
+    const Rect whole = sprite.Uv();
+    return {whole.position + part.position * whole.size, part.size * whole.size};
+}
+
+const ITexture* TextureOf(const DrawList& list, const Sprite& sprite)
+{
+    return sprite ? &sprite.Texture(list.Display()) : nullptr;
+}
+
+Quad Crossing(const Sprite& sprite, const Strip& column, const Strip& row)
+{
+    const Rect part{{column.partFrom, row.partFrom}, {column.partTo - column.partFrom, row.partTo - row.partFrom}};
+    return {{{column.from, row.from}, {column.to - column.from, row.to - row.from}}, UvOf(sprite, part)};
+}
+
+std::array<Strip, 3> SliceStrips(const Sprite& sprite, const Rect& area, float scale, int axis)
+{
+    const float near = sprite.Borders().Start()[axis];
+    const float far = sprite.Borders().Total()[axis] - near;
+    const float size = sprite.Size()[axis];
+    const float start = area.position[axis];
+    const float end = start + area.size[axis];
+    // The middle keeps clear of the corners: filtering would smear their last pixel over its whole stretched length.
+    const float inset = near + far > 0 ? std::min(1.0F, (size - near - far) / 2) : 0;
+    return {{{start, start + near * scale, 0, near / size},
+             {start + near * scale, end - far * scale, (near + inset) / size, 1 - (far + inset) / size},
+             {end - far * scale, end, 1 - far / size, 1}}};
+}
+
+std::vector<Strip> TileStrips(const Rect& area, const Rect& tiles, int axis)
+{
+    const float first = glm::fract(tiles.position[axis]);
+    const float last = first + tiles.size[axis];
+    const auto place = [&](float tile) {
+        return area.position[axis] + (tile - first) / tiles.size[axis] * area.size[axis];
+    };
+    std::vector<Strip> strips;
+    for (int index = 0; static_cast<float>(index) < last; ++index) {
+        const auto tile = static_cast<float>(index);
+        const float from = std::max(tile, first);
+        const float to = std::min(tile + 1, last);
+        strips.push_back({place(from), place(to), from - tile, to - tile});
+    }
+    return strips;
+}
+
+/// Where a ray from the centre of the unit square leaves it.
+Vec2 RimAt(float turns)
+{
+    const float angle = turns * 2 * std::numbers::pi_v<float>;
+    const Vec2 ray{std::sin(angle), -std::cos(angle)};
+    return 0.5F + 0.5F * ray / std::max(std::abs(ray.x), std::abs(ray.y));
+}
+
+} // namespace
+
+void DrawSprite(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& part)
+{
+    if (list.Shows(brush, area)) {
+        list.AddQuads(TextureOf(list, sprite), brush, std::array{Quad{area, UvOf(sprite, part)}});
+    }
+}
+
+void DrawSliced(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, float borderScale)
+{
+    if (!sprite.IsSliced()) {
+        DrawSprite(list, brush, sprite, area);
+        return;
+    }
+    if (!list.Shows(brush, area)) {
+        return;
+    }
+    const Vec2 borders = sprite.Borders().Total();
+    for (const int axis : {0, 1}) {
+        if (borders[axis] > 0) {
+            borderScale = std::min(borderScale, area.size[axis] / borders[axis]);
+        }
+    }
+    std::array<Quad, 9> quads{};
+    std::size_t count = 0;
+    const std::array columns = SliceStrips(sprite, area, borderScale, 0);
+    for (const Strip& row : SliceStrips(sprite, area, borderScale, 1)) {
+        for (const Strip& column : columns) {
+            if (row.to > row.from && column.to > column.from) {
+                quads[count++] = Crossing(sprite, column, row);
+            }
+        }
+    }
+    list.AddQuads(TextureOf(list, sprite), brush, std::span(quads).first(count));
+}
+
+void DrawTiled(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& tiles)
+{
+    const bool countable = tiles.size.x > 0 && tiles.size.y > 0 && std::isfinite(tiles.size.x * tiles.size.y);
+    if (!countable || !list.Shows(brush, area)) {
+        return;
+    }
+    std::vector<Quad> quads;
+    const std::vector<Strip> columns = TileStrips(area, tiles, 0);
+    for (const Strip& row : TileStrips(area, tiles, 1)) {
+        for (const Strip& column : columns) {
+            quads.push_back(Crossing(sprite, column, row));
+        }
+    }
+    list.AddQuads(TextureOf(list, sprite), brush, quads);
+}
+
+void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, float start, float sweep)
+{
+    if (sweep == 0 || !list.Shows(brush, area)) {
+        return;
+    }
+    sweep = std::clamp(sweep, -1.0F, 1.0F);
+    const float from = glm::fract(std::min(start, start + sweep));
+    const float to = from + std::abs(sweep);
+
+    std::vector<Corner> fan;
+    const auto add = [&](Vec2 unit) {
+        fan.push_back({area.position + unit * area.size, UvOf(sprite, {unit, {}}).position});
+    };
+    add({0.5F, 0.5F});
+    add(RimAt(from));
+    // The square's corners lie at the odd eighths of a turn.
+    for (int eighth = 1; eighth < 16; eighth += 2) {
+        if (const float turns = static_cast<float>(eighth) / 8; turns > from && turns < to) {
+            add(RimAt(turns));
+        }
+    }
+    add(RimAt(to));
+    list.AddFan(TextureOf(list, sprite), brush, fan);
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/graphics/text/font.hpp"
+
+namespace Engine {
+
+/// Keeps rasterised glyphs on a few shared textures.
+///
+/// Glyphs exist only at a ladder of sizes, somewhat finer than they are shown. So text is sharp at any size and any
+/// position, and a label that grows or shrinks passes through a handful of sizes and not a new one every frame. When
+/// the pages run over their budget the cache starts afresh between two frames.
+class GlyphCache final {
+public:
+    static constexpr int PageSide = 1024;
+    static constexpr std::size_t PageBudget = 4;
+
+    struct Glyph {
+        /// None for a glyph without ink.
+        const ITexture* texture = nullptr;
+        /// In ems, from the pen on the baseline.
+        Rect area{};
+        Rect uv{};
+    };
+
+    explicit GlyphCache(IDisplay& display) : _display(display) {}
+
+    /// The size at which to rasterise text that is shown at so many pixels to the em.
+    static int RasterSize(float shownSize);
+
+    /// `size` and `outline` are in raster pixels. The glyph is good until the next `BeginFrame`.
+    const Glyph& Get(Font& font, char32_t character, int size, int outline);
+
+    void BeginFrame();
+
+private:
+    struct Key {
+        const Font* font;
+        char32_t character;
+        int size;
+        int outline;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    /// A row of a page, filled from the left with glyphs of about one height.
+    struct Shelf {
+        ITexture* page;
+        PixelRect free;
+    };
+
+    Glyph Store(const GlyphImage& image, int size);
+    Shelf& ShelfFor(int width, int height);
+
+    IDisplay& _display;
+    std::unordered_map<Key, Glyph, KeyHash> _glyphs;
+    std::vector<std::unique_ptr<ITexture>> _pages;
+    std::vector<Shelf> _shelves;
+    int _nextShelfTop = PageSide;
+};
+
+} // namespace Engine

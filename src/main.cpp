@@ -1,0 +1,51 @@
+#include "engine/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "platform/environment.hpp"
+#include "platform/log_output.hpp"
+#include "platform/main_loop.hpp"
+#include "platform/sdl/sdl_glyph_rasteriser.hpp"
+#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/system_clock.hpp"
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+void Play()
+{
+    const std::shared_ptr window = Platform::SdlWindow::OnDesktop("Rerudar");
+    const Engine::Ports ports{
+        .clock = std::make_shared<Platform::SystemClock>(),
+        .display = window,
+        .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
+        .input = std::make_shared<Platform::SdlInput>(*window),
+    };
+    const Engine::ApplicationSettings settings{
+        .contentFolders = {Platform::ContentFolder()},
+        .seed = std::random_device()(),
+        .systemLanguage = Platform::SystemLanguage(),
+    };
+
+    Engine::Application application(ports, settings);
+    Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
+    Platform::RunMainLoop(application, *window);
+}
+
+} // namespace
+
+int main()
+{
+    const Engine::Subscription console = Platform::LogToStandardError();
+    Engine::Subscription logFile;
+    try {
+        logFile = Platform::LogToFile(Platform::DataFolder() + "/rerudar.log");
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,42 @@
+#include "platform/environment.hpp"
+
+#include "platform/sdl/sdl_support.hpp"
+
+#include <SDL.h>
+
+namespace Platform {
+namespace {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype([](void* memory) { SDL_free(memory); })>;
+
+/// SDL ends its folders with a separator.
+std::string TakeFolder(char* folder, std::string_view failure)
+{
+    if (!folder) {
+        ThrowSdlError(failure);
+    }
+    std::string path = SdlMemory<char>(folder).get();
+    path.pop_back();
+    return path;
+}
+
+} // namespace
+
+std::string ContentFolder()
+{
+    return TakeFolder(SDL_GetBasePath(), "The game cannot find its own folder") + "/content";
+}
+
+std::string DataFolder()
+{
+    return TakeFolder(SDL_GetPrefPath("Quorbel", "Rerudar"), "There is no folder for the player's data");
+}
+
+std::string SystemLanguage()
+{
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales());
+    return locales && locales->language ? locales->language : "";
+}
+
+} // namespace Platform

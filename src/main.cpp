@@ -1,6 +1,7 @@
 #include "engine/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "platform/audio/openal_sound.hpp"
 #include "platform/environment.hpp"
 #include "platform/log_output.hpp"
 #include "platform/main_loop.hpp"
@@ -19,6 +20,7 @@ void Play()
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop("Rerudar");
     const Engine::Ports ports{
         .clock = std::make_shared<Platform::SystemClock>(),
+        .sound = Platform::OpenAlSound::Open(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = std::make_shared<Platform::SdlInput>(*window),

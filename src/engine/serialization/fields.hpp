@@ -13,7 +13,8 @@
 #include <type_traits>
 
 /// The field table of a class or record: one declaration that serves content, saves and the play-testing tool. It goes
-/// last inside the class. The bases in brackets are those with tables of their own, whose fields come first.
+/// last inside the class. The bases in brackets are those with tables of their own, whose fields come first. An
+/// accessor in the table is a computed property, which saves write and never read.
 ///
 ///     ENGINE_FIELDS(MainMenuScreen, (ABaseScreen), _playButton, _settingsButton)
 #define ENGINE_FIELDS(Type, Bases, ...) BOOST_DESCRIBE_CLASS(Type, Bases, (__VA_ARGS__), (), ())
@@ -39,6 +40,15 @@ void ForEachField(T& record, Visitor&& visit)
     using namespace boost::describe;
     boost::mp11::mp_for_each<describe_members<std::remove_const_t<T>, mod_any_access | mod_inherited>>(
         [&](auto field) { visit(std::string_view(field.name), record.*field.pointer); });
+}
+
+/// Calls `visit(name, value)` for every computed property in the table, in its order.
+template <HasFields T, class Visitor>
+void ForEachProperty(const T& record, Visitor&& visit)
+{
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited | mod_function>>(
+        [&](auto property) { visit(std::string_view(property.name), (record.*property.pointer)()); });
 }
 
 template <NamedEnum T>

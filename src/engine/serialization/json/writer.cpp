@@ -1,0 +1,77 @@
+#include "engine/serialization/json/writer.hpp"
+
+#include "engine/serialization/json/value.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <utility>
+
+namespace Engine::Json {
+
+void Writer::Integer(std::int64_t value)
+{
+    Literal(std::to_string(value));
+}
+
+template <class Number>
+void Writer::WriteReal(Number value)
+{
+    if (std::isnan(value)) {
+        String("NaN");
+    } else if (std::isinf(value)) {
+        String(value > 0 ? "Infinity" : "-Infinity");
+    } else {
+        const std::string shortest = fmt::format("{}", value);
+        Literal(shortest.find_first_of(".e") == std::string::npos ? shortest + ".0" : shortest);
+    }
+}
+
+void Writer::Real(float value)
+{
+    WriteReal(value);
+}
+
+void Writer::Real(double value)
+{
+    WriteReal(value);
+}
+
+void Writer::String(std::string_view value)
+{
+    try {
+        Literal(nlohmann::json(value).dump());
+    } catch (const nlohmann::json::type_error&) {
+        throw Error("the text is not valid UTF-8");
+    }
+}
+
+void Writer::Key(std::string_view name)
+{
+    String(name);
+    _text += ':';
+    _needsComma = false;
+}
+
+void Writer::Literal(std::string_view text)
+{
+    if (std::exchange(_needsComma, true)) {
+        _text += ',';
+    }
+    _text += text;
+}
+
+void Writer::Open(std::string_view bracket)
+{
+    Literal(bracket);
+    _needsComma = false;
+}
+
+void Writer::Close(char bracket)
+{
+    _text += bracket;
+    _needsComma = true;
+}
+
+} // namespace Engine::Json

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/duration.hpp"
+#include "engine/core/listener_list.hpp"
+#include "engine/ports/game_services.hpp"
+#include "platform/storage/sqlite_database.hpp"
+
+namespace Platform {
+
+/// Game services with no server: the player is whoever sits at this machine, and the cloud is a SQLite file. Several
+/// installations may share its folder, as several devices share an account. When the file cannot be opened the services
+/// are not available, and the game does without.
+class LocalGameServices final : public Engine::IGameServices {
+public:
+    static constexpr std::string_view FileName = "game_services.sqlite";
+
+    /// The ways in which real services let a game down. They may change at any time.
+    struct Switches {
+        bool refusesSignIn = false;
+        bool cloudUnreachable = false;
+        /// Answers are held back for as long as this is set.
+        bool silent = false;
+        /// The real time that an answer takes. It is never less than a frame.
+        Engine::Seconds delay{0};
+    };
+
+    LocalGameServices(const std::string& folder, std::string playerName);
+
+    Switches& GetSwitches() { return _switches; }
+    void SignOut() { _isSignedIn = false; }
+
+    bool IsAvailable() const override { return _database != nullptr; }
+    bool IsSignedIn() const override { return _isSignedIn; }
+    void RequestSignIn() override;
+    Engine::Subscription OnAuthStatusChange(std::function<void(const Engine::AuthStatusChange&)> listener) override;
+    Engine::Task<bool> Synchronise() override;
+    std::optional<std::string> ReadCloud(std::string_view key) const override;
+    void WriteCloud(std::string_view key, std::string text) override;
+
+private:
+    Engine::Task<> AnswerSignIn();
+    Engine::Task<> TimeToAnswer();
+    SqliteDatabase& Database() const;
+
+    std::unique_ptr<SqliteDatabase> _database;
+    std::string _playerName;
+    Switches _switches;
+    bool _isSignedIn = false;
+    Engine::ListenerList<std::function<void(const Engine::AuthStatusChange&)>> _authListeners;
+};
+
+} // namespace Platform

@@ -8,6 +8,8 @@
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/storage/local_game_services.hpp"
+#include "platform/storage/sqlite_preferences.hpp"
 #include "platform/system_clock.hpp"
 
 #include <cstdlib>
@@ -17,9 +19,13 @@ namespace {
 
 void Play()
 {
+    // First of all, so that a second copy of the game is refused before it shows a window.
+    const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop("Rerudar");
     const Engine::Ports ports{
         .clock = std::make_shared<Platform::SystemClock>(),
+        .preferences = preferences,
+        .gameServices = std::make_shared<Platform::LocalGameServices>(Platform::CloudFolder(), Platform::PlayerName()),
         .sound = Platform::OpenAlSound::Open(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),

@@ -58,7 +58,7 @@ Application::Application(Ports ports, const ApplicationSettings& settings) : _po
     Runtime::Install<RandomGenerator>(settings.seed);
     Runtime::Install<Content>(settings.contentFolders);
     Runtime::Install<AudioOutput>(_ports.sound);
-    Runtime::Install<Localization>(settings.systemLanguage);
+    Runtime::Install<Localization>(_ports.preferences, settings.systemLanguage);
     if (_ports.glyphs) {
         Runtime::Install<Typesetter>(_ports.glyphs);
     }

@@ -21,6 +21,12 @@ std::string TakeFolder(char* folder, std::string_view failure)
     return path;
 }
 
+std::string Setting(const char* variable, std::string fallback)
+{
+    const char* value = SDL_getenv(variable);
+    return value && *value ? value : std::move(fallback);
+}
+
 } // namespace
 
 std::string ContentFolder()
@@ -31,6 +37,16 @@ std::string ContentFolder()
 std::string DataFolder()
 {
     return TakeFolder(SDL_GetPrefPath("Quorbel", "Rerudar"), "There is no folder for the player's data");
+}
+
+std::string CloudFolder()
+{
+    return Setting("RERUDAR_CLOUD_FOLDER", DataFolder());
+}
+
+std::string PlayerName()
+{
+    return Setting("USER", "Player");
 }
 
 std::string SystemLanguage()

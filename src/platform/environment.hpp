@@ -10,6 +10,13 @@ std::string ContentFolder();
 /// The per-user folder for the player's data and the log. It is created if need be; throws when it cannot be.
 std::string DataFolder();
 
+/// Where the local game services keep the cloud copy: the folder that `RERUDAR_CLOUD_FOLDER` names, else the data
+/// folder.
+std::string CloudFolder();
+
+/// The name under which the player is logged in to this machine.
+std::string PlayerName();
+
 /// The code of the language that the player's system is set to, such as "uk"; empty when it does not say.
 std::string SystemLanguage();
 

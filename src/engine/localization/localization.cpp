@@ -2,11 +2,14 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ports/preferences.hpp"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
+
+constexpr std::string_view LanguageKey = "Language";
 
 bool IsOurs(std::string_view code)
 {
@@ -16,6 +19,12 @@ bool IsOurs(std::string_view code)
 std::string_view OursOrFirst(std::string_view code)
 {
     return IsOurs(code) ? code : Localization::Languages.front();
+}
+
+std::string StartingLanguage(const IPreferences& preferences, std::string_view systemLanguage)
+{
+    const std::string chosen = preferences.Read(LanguageKey).value_or("");
+    return std::string(IsOurs(chosen) ? chosen : OursOrFirst(systemLanguage));
 }
 
 void RequireEveryLanguage(const Node::Entry& term)
@@ -51,8 +60,15 @@ Localization::TermTable ReadTerms(Content& content)
 
 } // namespace
 
-Localization::Localization(std::string_view preferredLanguage) : _language(std::string(OursOrFirst(preferredLanguage)))
+Localization::Localization(std::shared_ptr<IPreferences> preferences, std::string_view systemLanguage)
+    : _preferences(std::move(preferences)), _language(StartingLanguage(*_preferences, systemLanguage))
 {}
+
+void Localization::SetLanguage(std::string code)
+{
+    _preferences->Write(LanguageKey, code);
+    _language.Set(std::move(code));
+}
 
 std::string Localization::Translate(std::string_view term, std::span<const std::string> arguments)
 {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class IPreferences;
 class Node;
 
 /// The module that knows the current language and every term's translations. They are read on first use from the files
@@ -20,11 +21,11 @@ public:
     /// The language codes. The first stands in for any other.
     static constexpr std::array<std::string_view, 5> Languages{"en", "ru", "kk", "uk", "es"};
 
-    /// Starts in the given language when it is one of ours.
-    explicit Localization(std::string_view preferredLanguage);
+    /// Starts in the language that the player last chose; before any choice, in the system's when it is one of ours.
+    Localization(std::shared_ptr<IPreferences> preferences, std::string_view systemLanguage);
 
     const ReactiveProperty<std::string>& Language() const { return _language; }
-    void SetLanguage(std::string code) { _language.Set(std::move(code)); }
+    void SetLanguage(std::string code);
 
     /// What a language calls itself: the term `language_<code>`.
     std::string NativeName(std::string_view code) { return Translate("language_" + std::string(code)); }
@@ -40,6 +41,7 @@ public:
     const TermTable& Terms();
 
 private:
+    std::shared_ptr<IPreferences> _preferences;
     ReactiveProperty<std::string> _language;
     std::optional<TermTable> _terms;
 };

@@ -1,5 +1,4 @@
 #include "platform/storage/local_game_services.hpp"
-
 #include "support/engine_test.hpp"
 
 namespace Testing {

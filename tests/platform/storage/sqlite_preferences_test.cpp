@@ -1,7 +1,6 @@
-#include "platform/storage/sqlite_preferences.hpp"
-
 #include "engine/core/application_events.hpp"
 #include "engine/scene/scope.hpp"
+#include "platform/storage/sqlite_preferences.hpp"
 #include "support/engine_test.hpp"
 
 #include <sys/resource.h>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/application.hpp"
+#include "engine/core/memory_preferences.hpp"
 #include "engine/input/queued_input.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/fake_game_services.hpp"
 #include "support/manual_clock.hpp"
-#include "support/memory_preferences.hpp"
 #include "support/recording_display.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -59,6 +59,7 @@ protected:
 
     /// Writes a YAML file of the content. A file is read once a run, the theme and the catalog at its start.
     void WriteContent(const std::string& address, std::string_view yaml) const;
+    void WriteContentFile(std::string_view file, std::string_view text) const { _content.Write(file, text); }
 
     /// Writes a scene of these `objects` and loads it.
     Ref<Engine::Scene> LoadScene(std::string_view objects);
@@ -78,7 +79,7 @@ protected:
     Engine::QueuedInput& Input() { return *_input; }
 
     /// These two outlast a restart.
-    MemoryPreferences& Preferences() { return *_preferences; }
+    Engine::MemoryPreferences& Preferences() { return *_preferences; }
     FakeGameServices& GameServices() { return *_gameServices; }
 
     const std::vector<std::string>& Logged() const { return _log; }
@@ -87,7 +88,7 @@ protected:
 private:
     TemporaryFolder _content;
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
-    std::shared_ptr<MemoryPreferences> _preferences = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<Engine::MemoryPreferences> _preferences = std::make_shared<Engine::MemoryPreferences>();
     std::shared_ptr<FakeGameServices> _gameServices = std::make_shared<FakeGameServices>();
     std::shared_ptr<RecordingDisplay> _display = std::make_shared<RecordingDisplay>();
     std::shared_ptr<Engine::QueuedInput> _input = std::make_shared<Engine::QueuedInput>();

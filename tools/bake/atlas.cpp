@@ -154,12 +154,12 @@ void BakeAtlas(const Path& folder, Workspace& workspace)
     }
 
     fs::remove(recipeFile);
-    std::cout << "-- Atlas " << name << ": " << sprites.size() << " sprites on";
+    std::string sizes;
     for (int page = 0; page < std::ssize(pages); ++page) {
         WriteFile(pageFiles[page], PageBytes(page, pages[page], sprites));
-        std::cout << ' ' << pages[page].width << 'x' << pages[page].height;
+        sizes += " " + std::to_string(pages[page].width) + "x" + std::to_string(pages[page].height);
     }
-    std::cout << '\n';
+    std::cout << "-- Atlas " << name << ": " << sprites.size() << " sprites on" << sizes << '\n';
     WriteFile(indexFile, IndexText(pages, sprites));
     WriteFile(recipeFile, recipe);
 }

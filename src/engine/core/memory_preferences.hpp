@@ -4,10 +4,10 @@
 
 #include <map>
 
-namespace Testing {
+namespace Engine {
 
-/// A preference store in memory. `committed` is what the next run would find.
-struct MemoryPreferences final : Engine::IPreferences {
+/// A preference store in memory, for tools and tests. `committed` is what the next run would find.
+struct MemoryPreferences final : IPreferences {
     using Texts = std::map<std::string, std::string, std::less<>>;
 
     Texts committed;
@@ -36,4 +36,4 @@ struct MemoryPreferences final : Engine::IPreferences {
     void Discard() override { pending.clear(); }
 };
 
-} // namespace Testing
+} // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/graphics/sprite_drawing.hpp"
+#include "support/recording_display.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+class DrawListTest : public testing::Test {
+protected:
+    void SetUp() override { list.Begin(); }
+
+    void Add(const std::unique_ptr<ITexture>& texture, Rect area, const Brush& brush = {})
+    {
+        list.AddQuads(texture.get(), brush, std::array{Quad{area, {{0, 0}, {1, 1}}}});
+    }
+
+    std::vector<const ITexture*> SubmittedTextures()
+    {
+        list.Submit();
+        std::vector<const ITexture*> textures;
+        for (const auto& call : display.calls) {
+            textures.push_back(call.texture);
+        }
+        return textures;
+    }
+
+    /// Submits the frame, and adds up the area of its triangles.
+    float Covered()
+    {
+        display.calls.clear();
+        list.Submit();
+        float area = 0;
+        for (const auto& call : display.calls) {
+            for (std::size_t i = 0; i < call.vertices.size(); i += 3) {
+                const Vec2 corner = call.vertices[i].position;
+                const Vec2 u = call.vertices[i + 1].position - corner;
+                const Vec2 v = call.vertices[i + 2].position - corner;
+                area += std::abs(u.x * v.y - u.y * v.x) / 2;
+            }
+        }
+        return area;
+    }
+
+    RecordingDisplay display;
+    std::unique_ptr<ITexture> panels = display.CreateTexture(8, 8, 1);
+    std::unique_ptr<ITexture> glyphs = display.CreateTexture(8, 8, 1);
+    DrawList list{display};
+};
+
+TEST_F(DrawListTest, AListOfRowsTakesOneCallForEachTextureEvenAcrossClips)
+{
+    for (int row = 0; row < 10; ++row) {
+        const Rect area{{0, row * 100}, {500, 100}};
+        list.PushClip(area);
+        Add(panels, area);
+        Add(glyphs, {area.position + 10.0F, {900, 50}});
+        list.PopClip();
+    }
+    EXPECT_THAT(SubmittedTextures(), ElementsAre(panels.get(), glyphs.get()));
+}
+
+TEST_F(DrawListTest, AShapeNeverSinksBelowOneItCoversNorJoinsAnotherBlend)
+{
+    Add(panels, {{0, 0}, {100, 100}});
+    Add(glyphs, {{10, 10}, {50, 50}});
+    Add(panels, {{55, 55}, {100, 100}});
+    Add(panels, {{500, 500}, {10, 10}}, {.blend = BlendMode::Additive});
+    EXPECT_THAT(SubmittedTextures(), ElementsAre(panels.get(), glyphs.get(), panels.get(), panels.get()));
+}
+
+TEST_F(DrawListTest, NestedClipsCutARotatedShapeAndItsTexture)
+{
+    const Affine turned = Affine::Compose({200, 200}, 30, {2, 2});
+    list.PushClip({{180, 0}, {900, 230}});
+    list.PushClip({{0, 190}, {220, 900}});
+    Add(panels, {{-50, -50}, {100, 100}}, {.transform = turned});
+    Add(glyphs, {{0, 0}, {100, 100}});
+
+    EXPECT_NEAR(Covered(), 40 * 40, 0.1);
+    ASSERT_EQ(display.calls.size(), 1U);
+    for (const Vertex& vertex : display.calls[0].vertices) {
+        const Vec2 uv = turned.Inverse().Apply(vertex.position) / 100.0F + 0.5F;
+        EXPECT_NEAR(vertex.uv.x, uv.x, 1e-4);
+        EXPECT_NEAR(vertex.uv.y, uv.y, 1e-4);
+    }
+}
+
+TEST_F(DrawListTest, ASectorSweepsEitherWayFromItsStart)
+{
+    const Rect area{{0, 0}, {100, 100}};
+    const Rect rightHalf{{50, 0}, {50, 100}};
+    const struct {
+        float start, sweep, covered, onTheRight;
+    } cases[] = {{0, 0.25F, 2500, 2500}, {0, -0.25F, 2500, 0}, {0.5F, 0.375F, 3750, 0}, {0.5F, 3, 10000, 5000}};
+    for (const auto& [start, sweep, covered, onTheRight] : cases) {
+        for (const auto& [clip, expected] : {std::pair(area, covered), std::pair(rightHalf, onTheRight)}) {
+            list.Begin();
+            list.PushClip(clip);
+            DrawSector(list, {}, Sprite(), area, start, sweep);
+            EXPECT_NEAR(Covered(), expected, 1) << sweep;
+        }
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,46 @@
+#include "content_check/inspection.hpp"
+
+#include "engine/scene/scene_builder.hpp"
+
+namespace ContentCheck {
+
+using namespace Engine;
+
+Inspection::Inspection() : _content(Runtime::Get<Engine::Content>())
+{
+    for (const std::string& address : _content.Addresses("")) {
+        Try(Node(), [&] {
+            const Node& document = _content.Document(address);
+            _addresses.push_back(address);
+            document.Blame([&] { Load(address, document); });
+        });
+    }
+}
+
+void Inspection::Try(const Node& where, FunctionRef<void()> check)
+{
+    try {
+        where.Blame(check);
+    } catch (const ContentError& error) {
+        _faults.insert(error.what());
+    }
+}
+
+void Inspection::Load(const std::string& address, const Node& document)
+{
+    // These hold plain tables, which have rules of their own.
+    if (address == "theme" || address == "catalog" || address.starts_with("locale/")) {
+        return;
+    }
+    if (document.Find("objects")) {
+        for (auto& root : SceneBuilder::BuildScene(SceneReference(address))) {
+            _sceneRoots.emplace_back(address, std::move(root));
+        }
+    } else if (!document.Find("type") && (document.Find("name") || document.Find("prefab"))) {
+        SceneBuilder::CheckPrefab(Prefab(address));
+    } else {
+        _assets.push_back(_content.Load<AAsset>(address));
+    }
+}
+
+} // namespace ContentCheck

@@ -1,0 +1,25 @@
+#include "content_check/rules.hpp"
+
+#include "content_check/inspection.hpp"
+
+namespace ContentCheck {
+namespace {
+
+constexpr void (*Rules[])(Inspection&) = {
+    CatalogPointsAtFiles,
+    TranslationsAgree,
+    TextsCanBeDrawn,
+};
+
+} // namespace
+
+std::set<std::string> FindFaults()
+{
+    Inspection inspection;
+    for (const auto rule : Rules) {
+        inspection.Try(Engine::Node(), [&] { rule(inspection); });
+    }
+    return inspection.Faults();
+}
+
+} // namespace ContentCheck

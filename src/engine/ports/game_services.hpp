@@ -2,6 +2,7 @@
 
 #include "engine/async/task.hpp"
 #include "engine/core/subscription.hpp"
+#include "engine/serialization/fields.hpp"
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 namespace Engine {
 
 enum class AuthStatus { NotAvailable, Authenticating, Authenticated };
+ENGINE_ENUM(AuthStatus, NotAvailable, Authenticating, Authenticated)
 
 struct AuthStatusChange {
     AuthStatus status = AuthStatus::NotAvailable;

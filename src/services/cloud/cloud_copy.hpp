@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ports/game_services.hpp"
+#include "services/save/save_map.hpp"
+#include "services/save/save_service.hpp"
+
+#include <memory>
+
+namespace Quorbel::Rerudar::Peristence {
+
+/// How long boot waits for each answer of the game services before it goes on without.
+inline constexpr auto GameServicesTimeLimit = 10s;
+
+/// The copy of the whole save in the player's cloud storage. It is never replaced blindly: not when it is unreadable,
+/// not when it is as new as the local save, and not by a run that gave up waiting to see it.
+class CloudCopy final {
+public:
+    static constexpr const char* CloudKey = "AllSavedData";
+
+    explicit CloudCopy(Ref<Engine::IGameServices> gameServices) : _gameServices(std::move(gameServices)) {}
+
+    Task<ISaveService::LoadResult<SaveMap>> GetCloudData();
+
+    /// Asks for an upload, which follows later and takes the save as it is then.
+    ISaveService::SaveResult CloudSave(std::shared_ptr<const SaveMap> save);
+
+private:
+    Ref<Engine::IGameServices> _gameServices;
+    bool _fetchTimedOut = false;
+};
+
+} // namespace Quorbel::Rerudar::Peristence

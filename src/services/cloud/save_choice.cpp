@@ -1,0 +1,81 @@
+#include "services/cloud/save_choice.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/serialization/json/json.hpp"
+
+#include <algorithm>
+
+// What the choice reads of the previous version's progress text.
+namespace QuickType {
+
+struct GameParameterStartValue {
+    std::string Key;
+    double Value = 0.0;
+
+    ENGINE_FIELDS(GameParameterStartValue, (), Key, Value)
+};
+
+struct LevelProgressMap {
+    std::optional<std::vector<GameParameterStartValue>> GameParameterStartValues;
+
+    ENGINE_FIELDS(LevelProgressMap, (), GameParameterStartValues)
+};
+
+struct Welcome {
+    std::optional<std::vector<QuickType::LevelProgressMap>> LevelProgressMap;
+
+    ENGINE_FIELDS(Welcome, (), LevelProgressMap)
+};
+
+} // namespace QuickType
+
+namespace Quorbel::Rerudar::Peristence {
+namespace {
+
+constexpr const char* GameParamCoinsPerAutoClickMultiplier = "pCoinsPerAutoClickMultiplier";
+
+std::optional<double> GetLevelParameter(const SaveMap& save, std::size_t level, std::string_view name)
+{
+    QuickType::Welcome progress;
+    try {
+        progress = Engine::Json::Deserialize<QuickType::Welcome>(save.at(SaveKeyGameProgress));
+    } catch (const Engine::Json::Error& error) {
+        Engine::Log::Warning("[Cloud]: The previous version's progress is unreadable: {}", error.what());
+    }
+    if (!progress.LevelProgressMap || level >= progress.LevelProgressMap->size()) {
+        return std::nullopt;
+    }
+    if (const auto& parameters = (*progress.LevelProgressMap)[level].GameParameterStartValues) {
+        const auto found = std::ranges::find(*parameters, name, &QuickType::GameParameterStartValue::Key);
+        if (found != parameters->end()) {
+            return found->Value;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether there is anything but the stamps that every start leaves.
+bool HoldsProgress(const SaveMap& save)
+{
+    return std::ranges::any_of(save, [](const auto& entry) {
+        const std::string& key = entry.first;
+        return key != UploadedCloudDate && key != CreatedCloudDate && key != CloseTime && key != GameVersion;
+    });
+}
+
+} // namespace
+
+bool CloudWins(const SaveMap& local, const SaveMap& cloud)
+{
+    if (!cloud.contains(SaveKeyGameProgress)) {
+        return !HoldsProgress(local) && HoldsProgress(cloud);
+    }
+    if (!local.contains(SaveKeyGameProgress)) {
+        return true;
+    }
+    // A parameter that is not found compares below any that is.
+    return GetLevelParameter(cloud, 0, GameParamCoinsPerAutoClickMultiplier) >
+           GetLevelParameter(local, 0, GameParamCoinsPerAutoClickMultiplier);
+}
+
+} // namespace Quorbel::Rerudar::Peristence

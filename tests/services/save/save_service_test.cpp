@@ -1,0 +1,259 @@
+#include "engine/assets/content.hpp"
+#include "engine/core/version.hpp"
+#include "engine/scene/scope.hpp"
+#include "framework/zarnoc/scriptable_installer.hpp"
+#include "services/cloud/cloud_service.hpp"
+#include "services/save/save_service_dispatcher.hpp"
+#include "services/save/save_service_preferences_json.hpp"
+#include "support/engine_test.hpp"
+
+namespace Testing {
+namespace {
+
+using namespace Quorbel::Rerudar;
+using namespace Quorbel::Rerudar::Peristence;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::StartsWith;
+namespace Json = Engine::Json;
+
+constexpr const char* Installers = R"(
+type: CombinedScriptableInstaller
+_installers:
+  - type: CloudServiceInstaller
+  - type: SaveServiceScriptableInstaller
+    defaultPersistenceService:
+      type: SaveServicePreferencesJsonStrategySO
+      FileNames: [Coins, Side, GameProgress, OldSaveParsed, UpdateTime, CreateTime, CloseTime, GameVersion]
+)";
+
+std::string Progress(std::string_view multiplier)
+{
+    return fmt::format(R"({{"levelProgressMap":[{{"gameParameterStartValues":[{{"Key":"other","Value":9}},)"
+                       R"({{"Key":"pCoinsPerAutoClickMultiplier","Value":{}}}],"boosters":null}}]}})",
+                       multiplier);
+}
+
+class Saves : public EngineTest {
+protected:
+    void Configure(Engine::Ports&, Engine::ApplicationSettings&) override { _container.reset(); }
+
+    void TearDown() override
+    {
+        Stop();
+        _container.reset();
+        EngineTest::TearDown();
+    }
+
+    /// Starts a new run and builds the services, unbooted.
+    void Install()
+    {
+        Restart();
+        GameServices().signedIn = false;
+        WriteContent("installers", Installers);
+        Engine::ContainerBuilder builder;
+        Engine::Runtime::Get<Engine::Content>().Load<Zarnoc::AScriptableInstaller>("installers")->Install(builder);
+        _container = std::move(builder).Build(*Engine::Runtime::Get<Engine::RootContainer>().container);
+    }
+
+    /// Starts a new run, boots it, and says how long that took.
+    double Boot()
+    {
+        Install();
+        Finish(Cloud().BootInitializeAsync());
+        return Seconds(Time::SinceStart()).count();
+    }
+
+    ISaveService& Service() { return *_container->Resolve<ISaveService>(); }
+    CludService& Cloud() { return *_container->Resolve<CludService>(); }
+    std::string& CloudText() { return GameServices().cloud["AllSavedData"]; }
+
+    void SaveAndLetUpload(int coins)
+    {
+        EXPECT_TRUE(Service().SaveAsync("Coins", coins).Result().Successful);
+        RunFor(300ms);
+    }
+
+    std::string CoinsInCloud() { return Json::Deserialize<SaveMap>(CloudText())["Coins"]; }
+
+private:
+    std::unique_ptr<Engine::Container> _container;
+};
+
+TEST_F(Saves, OnlyListedKeysOutlastARestart)
+{
+    Boot();
+    EXPECT_THAT(Preferences().committed,
+                ElementsAre(Key("CloseTime"), Key("CreateTime"), Key("GameVersion"), Key("UpdateTime")));
+    const std::string created = Preferences().committed["CreateTime"];
+
+    std::vector<std::string> unlisted;
+    const auto watch =
+        SaveServicePreferencesJson::OnUnlistedSave().Subscribe([&](const auto& key) { unlisted.push_back(key); });
+    Service().FastSave("Coins", 1.0F);
+    Service().FastSave("coins", 2.0F);
+    EXPECT_EQ(Service().FastLoad<float>("coins"), 2.0F);
+    EXPECT_THAT(unlisted, ElementsAre("coins"));
+
+    Preferences().committed["GameVersion"] = R"("0.0.1")";
+    Boot();
+    EXPECT_EQ(Service().FastLoad<float>("Coins"), 1.0F);
+    EXPECT_EQ(Service().FastLoad<float>("coins"), std::nullopt);
+    EXPECT_THAT(Logged(), Contains("Key 'coins' not found"));
+    EXPECT_EQ(Service().FastLoad<std::string>("GameVersion"), Engine::ApplicationVersion());
+    EXPECT_EQ(Preferences().committed["CreateTime"], created);
+}
+
+TEST_F(Saves, FailuresAreResultsAndLeaveTheStoredTextAlone)
+{
+    Preferences().committed["Coins"] = "null";
+    Install();
+    EXPECT_EQ(Service().LoadAsync<int>("Coins").Result().ErrorMessage, "Failed to load int data. Error: Data is null");
+    EXPECT_FALSE(Service().SaveAsync("Coins", 0).Result().Successful) << "nothing is saved before boot";
+
+    Boot();
+    EXPECT_EQ(Service().LoadAsync<int>("Side").Result().ErrorMessage,
+              "Failed to load int data. Error: key Side not found");
+    EXPECT_THAT(Service().LoadAsync<std::vector<int>>("Coins").Result().ErrorMessage, HasSubstr("expected an array"));
+    EXPECT_EQ(Service().FastLoad<std::vector<int>>("Coins"), std::nullopt);
+    EXPECT_THAT(Logged(), Contains(StartsWith("Failed to deserialize key 'Coins': ")));
+
+    EXPECT_THAT(Service().SaveAsync("Coins", std::string("\xFF")).Result().ErrorMessage,
+                StartsWith("Failed serializing "));
+    EXPECT_THROW(Service().FastSave("Coins", std::string("\xFF")), Json::Error);
+    EXPECT_EQ(Preferences().Read("Coins"), "null");
+}
+
+TEST_F(Saves, OldProgressIsOfferedUntilItIsMarkedAsConverted)
+{
+    Preferences().committed["GameProgress"] = "raw text";
+    Boot();
+    EXPECT_EQ(Service().IsOldDataNotParsedAsync(), "raw text");
+    Service().FastSave("OldSaveParsed", true);
+    EXPECT_EQ(Service().IsOldDataNotParsedAsync(), std::nullopt);
+}
+
+TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
+{
+    const auto local = [](std::string progress) {
+        return SaveMap{{"Side", "0"}, {"GameProgress", std::move(progress)}};
+    };
+    const auto cloud = [](std::string progress) {
+        return SaveMap{{"Side", "1"}, {"GameProgress", std::move(progress)}};
+    };
+    const SaveMap stamps{{"UpdateTime", "1"}, {"CreateTime", "1"}, {"CloseTime", "1"}, {"GameVersion", "1"}};
+    const struct {
+        const char* name;
+        SaveMap local;
+        SaveMap cloud;
+        bool cloudWins;
+    } cases[] = {
+        {"equal old progress", local(Progress("2")), cloud(Progress("2.0")), false},
+        {"further in the cloud", local(Progress("1.5")), cloud(Progress("2")), true},
+        {"further here", local(Progress("3")), cloud(Progress("2")), false},
+        {"parameter only in the cloud", local(R"({"levelProgressMap":[]})"), cloud(Progress("0")), true},
+        {"parameter only here", local(Progress("0")), cloud(R"({"levelProgressMap":[{}]})"), false},
+        {"parameter nowhere", local(" "), cloud("null"), false},
+        {"unreadable here", local("{broken"), cloud(Progress("1")), true},
+        {"unreadable in the cloud", local(Progress("1")), cloud("[1]"), false},
+        {"old progress only in the cloud", {{"Side", "0"}}, cloud("{}"), true},
+        {"old progress only here", local("{}"), {{"Side", "1"}}, false},
+        {"both of this version", {{"Side", "0"}}, {{"Side", "1"}, {"Coins", "9"}}, false},
+        {"a fresh installation", {}, {{"Side", "1"}}, true},
+        {"an installation that only ever started", stamps, {{"Side", "1"}}, true},
+    };
+    for (const auto& [name, localSave, cloudSave, cloudWins] : cases) {
+        Preferences().committed = {localSave.begin(), localSave.end()};
+        CloudText() = Json::Serialize(cloudSave);
+        Boot();
+        EXPECT_EQ(Service().FastLoad<int>("Side"), cloudWins ? 1 : 0) << name;
+        EXPECT_EQ(Preferences().committed["Side"], cloudWins ? "1" : "0") << name;
+    }
+}
+
+TEST_F(Saves, AnUploadReplacesOnlyACopyThatIsOverASecondOlder)
+{
+    Boot();
+    Service().FastSave("Side", std::string("left"));
+    RunFor(2s);
+    EXPECT_EQ(GameServices().cloudWrites, 0);
+
+    SaveAndLetUpload(1);
+    EXPECT_THAT(CloudText(), testing::EndsWith(R"("Side":"\"left\"","Coins":"1"})"));
+    SaveAndLetUpload(2);
+    EXPECT_EQ(CoinsInCloud(), "1");
+    RunFor(500ms);
+    SaveAndLetUpload(3);
+    EXPECT_EQ(CoinsInCloud(), "3");
+
+    RunFor(2s);
+    GameServices().cloudReachable = false;
+    SaveAndLetUpload(4);
+    GameServices().cloudReachable = true;
+    GameServices().signedIn = false;
+    SaveAndLetUpload(5);
+    EXPECT_EQ(CoinsInCloud(), "3");
+}
+
+TEST_F(Saves, AnUnreadableOrUndatedCloudCopyIsLeftAsItIs)
+{
+    Preferences().committed["Coins"] = "7";
+    for (const std::string copy : {"{broken", R"({"Coins":9})", R"({"Coins":"9"})", R"({"UpdateTime":"soon"})"}) {
+        CloudText() = copy;
+        Boot();
+        EXPECT_EQ(Service().FastLoad<int>("Coins"), 7) << copy;
+        SaveAndLetUpload(7);
+        EXPECT_EQ(CloudText(), copy);
+    }
+    EXPECT_THAT(Logged(), Contains(StartsWith("[Cloud]: The cloud copy is unreadable")));
+}
+
+TEST_F(Saves, BootWaitsForTheGameServicesButNeverForEver)
+{
+    GameServices().acceptsSignIn = false;
+    EXPECT_NEAR(Boot(), 2.1, 0.15);
+    EXPECT_TRUE(Cloud().IsConnected());
+
+    GameServices().available = false;
+    EXPECT_NEAR(Boot(), 1.1, 0.15);
+    EXPECT_EQ(GameServices().signInRequests, 1);
+
+    GameServices().available = GameServices().acceptsSignIn = GameServices().silent = true;
+    const std::string copy = CloudText() = R"({"UpdateTime":"\"2020-01-01T00:00:00Z\"","Coins":"9"})";
+    EXPECT_NEAR(Boot(), 20.1, 0.15);
+
+    GameServices().silent = false;
+    RunFor(3s);
+    ASSERT_TRUE(GameServices().signedIn);
+    EXPECT_FALSE(Cloud().IsConnected()) << "a late answer is ignored";
+    EXPECT_EQ(Service().FastLoad<int>("Coins"), std::nullopt);
+    SaveAndLetUpload(0);
+    EXPECT_EQ(CloudText(), copy) << "a run that never saw the copy must not replace it";
+}
+
+TEST_F(Saves, TheDispatcherRoutesOnlyTheAsynchronousOperationsOfExactKeys)
+{
+    const auto gameServices = std::make_shared<FakeGameServices>();
+    const auto mainStore = std::make_shared<MemoryPreferences>();
+    const auto sideStore = std::make_shared<MemoryPreferences>();
+    const auto side = std::make_shared<SaveServicePreferencesJson>(std::nullopt, sideStore, gameServices);
+    SaveServiceDispatcher dispatcher(
+        std::make_shared<SaveServicePreferencesJson>(std::nullopt, mainStore, gameServices), {{"Vibro", side}});
+    Finish(dispatcher.ActualizeData());
+    EXPECT_TRUE(dispatcher.IsInited());
+    EXPECT_FALSE(side->IsInited());
+    Finish(side->ActualizeData());
+
+    dispatcher.SaveAsync("Vibro", 1).Forget();
+    dispatcher.FastSave("Vibro", 2);
+    dispatcher.SaveAsync("vibro", 3).Forget();
+    EXPECT_EQ(sideStore->Read("Vibro"), "1");
+    EXPECT_EQ(dispatcher.LoadAsync<int>("Vibro").Result().ResultData, 1);
+    EXPECT_EQ(dispatcher.FastLoad<int>("Vibro"), 2);
+    EXPECT_EQ(mainStore->Read("vibro"), "3");
+}
+
+} // namespace
+} // namespace Testing

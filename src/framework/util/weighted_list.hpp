@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/random.hpp"
+
+#include <algorithm>
+#include <concepts>
+#include <optional>
+#include <vector>
+
+namespace Quorbel::Rerudar {
+
+/// Draws items at random in proportion to their weights. A draw walks the items in the order they were added; an item
+/// added after a removal takes the place that was vacated last. An empty list draws `T{}`.
+template <std::equality_comparable T>
+class WeightedList final {
+public:
+    /// Adds to the weight of an item that is already there. A weight of zero or less changes nothing.
+    void Add(T item, float weight)
+    {
+        if (!(weight > 0.0F)) {
+            return;
+        }
+        _totalWeight += weight;
+        if (const auto place = Find(item); place != _places.end()) {
+            (*place)->weight += weight;
+        } else if (_vacated.empty()) {
+            _places.push_back(Entry{std::move(item), weight});
+        } else {
+            _places[_vacated.back()] = Entry{std::move(item), weight};
+            _vacated.pop_back();
+        }
+    }
+
+    void Remove(const T& item)
+    {
+        if (const auto place = Find(item); place != _places.end()) {
+            _totalWeight -= (*place)->weight;
+            place->reset();
+            _vacated.push_back(static_cast<std::size_t>(place - _places.begin()));
+        }
+    }
+
+    int Count() const { return static_cast<int>(_places.size() - _vacated.size()); }
+    float TotalWeight() const { return _totalWeight; }
+
+    T GetRandom() const { return ItemAt(Engine::Random::Range(0.0F, _totalWeight)); }
+
+    /// Draws with the caller's generator, which gives numbers from [0, 1).
+    template <std::invocable Generator>
+    T GetRandom(Generator&& nextDouble) const
+    {
+        return ItemAt(_totalWeight * static_cast<float>(nextDouble()));
+    }
+
+private:
+    struct Entry {
+        T item;
+        float weight;
+    };
+
+    auto Find(const T& item)
+    {
+        return std::ranges::find_if(_places, [&item](const auto& place) { return place && place->item == item; });
+    }
+
+    // Rounding may leave a rest after the last item, which then gets that too.
+    T ItemAt(float point) const
+    {
+        const Entry* walked = nullptr;
+        for (const std::optional<Entry>& place : _places) {
+            if (!place) {
+                continue;
+            }
+            walked = &*place;
+            if (point <= walked->weight) {
+                break;
+            }
+            point -= walked->weight;
+        }
+        return walked ? walked->item : T{};
+    }
+
+    std::vector<std::optional<Entry>> _places;
+    std::vector<std::size_t> _vacated;
+    float _totalWeight = 0.0F;
+};
+
+} // namespace Quorbel::Rerudar

@@ -15,6 +15,10 @@
 #include "engine/ports/game_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scope.hpp"
+#include "engine/ui/drawing/canvas_stack.hpp"
+#include "engine/ui/input/pointer_dispatcher.hpp"
+#include "engine/ui/layout/layout.hpp"
+#include "engine/ui/viewport.hpp"
 
 namespace Engine {
 namespace {
@@ -71,6 +75,10 @@ Application::Application(Ports ports, const ApplicationSettings& settings) : _po
     }
     Runtime::Install<RootContainer>(RegisterPorts(_ports));
     Runtime::Install<SceneManager>();
+    Runtime::Install<Viewport>();
+    Runtime::Install<Layout>();
+    Runtime::Install<CanvasStack>();
+    Runtime::Install<PointerDispatcher>();
 }
 
 Application::~Application()

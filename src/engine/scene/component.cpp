@@ -48,6 +48,9 @@ void Component::FollowActivity()
     if (std::exchange(_running, shouldRun) == shouldRun) {
         return;
     }
+    if (_object) {
+        _object->NoteTreeChange();
+    }
     if (_running && !_started) {
         Runtime::Get<SceneManager>().QueueStart(*this);
     }

@@ -88,6 +88,8 @@ private:
     bool _started = false;
     bool _ended = false;
     bool _idle = false;
+
+    ENGINE_FIELDS(Component, (), _enabled)
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/scene/rect_transform.hpp"
 
 #include "engine/assets/content_reader.hpp"
-#include "engine/scene/scene_object.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace Engine {
 namespace {
@@ -61,8 +61,8 @@ struct RectDescription {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max)
 {
-    Change(_anchorMin, min);
-    Change(_anchorMax, max);
+    Reshape(_anchorMin, min);
+    Reshape(_anchorMax, max);
 }
 
 Vec2 RectTransform::Size() const
@@ -74,6 +74,13 @@ Vec2 RectTransform::Size() const
 void RectTransform::SetSize(Vec2 size)
 {
     SetSizeDelta(size - ParentSize() * (_anchorMax - _anchorMin));
+}
+
+void RectTransform::SetLength(int axis, float length)
+{
+    Vec2 sizeDelta = _sizeDelta;
+    sizeDelta[axis] = length - (ParentSize() * (_anchorMax - _anchorMin))[axis];
+    SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::SetMargins(const Insets& margins)
@@ -99,7 +106,14 @@ const Affine& RectTransform::LocalToWorld() const
 void RectTransform::SetWorldPosition(Vec2 position)
 {
     const RectTransform* parent = Parent();
-    SetPosition((parent ? parent->LocalToWorld().Inverse().Apply(position) : position) - AnchorPoint());
+    SetPosition((parent ? parent->WorldToLocal(position) : position) - AnchorPoint());
+}
+
+void RectTransform::MarkLayoutStale()
+{
+    for (SceneObject* object = &_owner; object; object = object->Parent().Get()) {
+        object->Transform()._layoutStale = true;
+    }
 }
 
 void RectTransform::ReadFrom(const Node& node, const ContentContext& context)
@@ -120,6 +134,14 @@ void RectTransform::ReadFrom(const Node& node, const ContentContext& context)
     }
 }
 
+void RectTransform::Reshape(Vec2& field, Vec2 value)
+{
+    if (field != value) {
+        Change(field, value);
+        MarkLayoutStale();
+    }
+}
+
 const RectTransform* RectTransform::Parent() const
 {
     const SceneObject* parent = _owner.Parent().Get();
@@ -129,7 +151,7 @@ const RectTransform* RectTransform::Parent() const
 Vec2 RectTransform::ParentSize() const
 {
     const RectTransform* parent = Parent();
-    return parent ? parent->Size() : Vec2(0.0F);
+    return parent ? parent->Size() : Runtime::Get<SceneManager>().WorldSize();
 }
 
 Vec2 RectTransform::AnchorPoint() const

@@ -28,9 +28,9 @@ public:
     float Rotation() const { return _rotation; }
 
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 pivot) { Change(_pivot, pivot); }
+    void SetPivot(Vec2 pivot) { Reshape(_pivot, pivot); }
     void SetPosition(Vec2 position) { Change(_position, position); }
-    void SetSizeDelta(Vec2 sizeDelta) { Change(_sizeDelta, sizeDelta); }
+    void SetSizeDelta(Vec2 sizeDelta) { Reshape(_sizeDelta, sizeDelta); }
     void SetScale(Vec2 scale) { Change(_scale, scale); }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
     void SetRotation(float degrees) { Change(_rotation, degrees); }
@@ -38,19 +38,35 @@ public:
     Vec2 Size() const;
     void SetSize(Vec2 size);
 
+    /// Sets the width (axis 0) or the height (axis 1) alone.
+    void SetLength(int axis, float length);
+
+    /// For a scene's root, the size of the world.
+    Vec2 ParentSize() const;
+
+    /// The point of the parent that the position is measured from.
+    Vec2 AnchorPoint() const;
+
     /// Keeps these distances from the anchors, on each axis that stretches.
     void SetMargins(const Insets& margins);
 
     const Affine& LocalToWorld() const;
+    Vec2 WorldToLocal(Vec2 point) const { return LocalToWorld().Inverse().Apply(point); }
     Rect WorldBounds() const { return LocalToWorld().Bounds({Vec2(0.0F), Size()}); }
 
     /// Where the pivot is.
     Vec2 WorldPosition() const { return LocalToWorld().Apply(_pivot * Size()); }
     void SetWorldPosition(Vec2 position);
 
+    /// Asks for this object, and so for its ancestors, to be laid out again.
+    void MarkLayoutStale();
+    bool IsLayoutStale() const { return _layoutStale || Size() != _laidOutSize; }
+
     void ReadFrom(const Node& node, const ContentContext& context);
 
 private:
+    friend class Layout;
+    friend class SceneManager;
     friend class SceneObject;
 
     template <class T>
@@ -62,9 +78,10 @@ private:
         }
     }
 
+    /// A change that layout must hear of.
+    void Reshape(Vec2& field, Vec2 value);
+
     const RectTransform* Parent() const;
-    Vec2 ParentSize() const;
-    Vec2 AnchorPoint() const;
     void Invalidate();
     void Refresh() const;
 
@@ -80,6 +97,9 @@ private:
     mutable Vec2 _size{0.0F};
     mutable Affine _localToWorld;
     mutable bool _stale = true;
+
+    Vec2 _laidOutSize{0.0F};
+    bool _layoutStale = true;
 };
 
 } // namespace Engine

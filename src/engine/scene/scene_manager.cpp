@@ -83,6 +83,19 @@ std::size_t SceneManager::ObjectCount() const
     return count;
 }
 
+void SceneManager::SetWorldSize(Vec2 size)
+{
+    if (std::exchange(_worldSize, size) == size) {
+        return;
+    }
+    for (const auto& scene : _scenes) {
+        for (const auto& root : scene->roots) {
+            root->Transform().Invalidate();
+            root->Transform().MarkLayoutStale();
+        }
+    }
+}
+
 void SceneManager::NotifyPause(bool paused)
 {
     NotifyAwake([paused](Component& component) { component.OnApplicationPause(paused); });
@@ -192,6 +205,7 @@ void SceneManager::DestroyTrees(const Objects& roots, Callbacks callbacks)
                   [](const auto& component) { Guarded([&] { component->OnDisassembled(); }); });
 
     for (const auto& root : roots) {
+        root->NoteTreeChange();
         root->Detach();
         for (const auto& scene : _scenes) {
             std::erase(scene->roots, root);

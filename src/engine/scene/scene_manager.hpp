@@ -51,6 +51,13 @@ public:
 
     std::size_t ObjectCount() const;
 
+    /// Grows whenever objects or components come, go, move in the tree, or are switched on or off.
+    std::uint64_t TreeRevision() const { return _treeRevision; }
+
+    /// The size of the rectangle in which the scenes' roots are anchored.
+    Vec2 WorldSize() const { return _worldSize; }
+    void SetWorldSize(Vec2 size);
+
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();
@@ -90,6 +97,8 @@ private:
     std::array<UpdateList, 3> _updates;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Scene>> _doomedScenes;
+    std::uint64_t _treeRevision = 0;
+    Vec2 _worldSize{0.0F};
     Subscription _destructionPhase;
 };
 

@@ -51,6 +51,12 @@ void SceneObject::SetSiblingIndex(std::size_t index)
     _parent = parent;
 }
 
+void SceneObject::NoteTreeChange()
+{
+    _transform.MarkLayoutStale();
+    ++Runtime::Get<SceneManager>()._treeRevision;
+}
+
 bool SceneObject::IsWithin(const SceneObject& ancestor) const
 {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
@@ -92,6 +98,7 @@ std::shared_ptr<SceneObject> SceneObject::Detach()
     auto self = std::static_pointer_cast<SceneObject>(shared_from_this());
     if (const Ref<SceneObject> parent = std::exchange(_parent, nullptr)) {
         std::erase(parent->_children, self);
+        parent->NoteTreeChange();
     }
     return self;
 }
@@ -100,6 +107,7 @@ std::shared_ptr<SceneObject> SceneObject::Detach()
 // change it again.
 void SceneObject::RefreshActivity()
 {
+    NoteTreeChange();
     std::vector<Ref<Component>> affected;
     SpreadActivity(affected);
     for (const auto& component : affected) {

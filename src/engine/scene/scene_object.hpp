@@ -42,6 +42,10 @@ public:
     void SetParent(SceneObject& parent);
     void SetSiblingIndex(std::size_t index);
 
+    /// Has layout and the order of drawing worked out again. Changes of children, of components and of what is active
+    /// or enabled do this by themselves.
+    void NoteTreeChange();
+
     bool IsWithin(const SceneObject& ancestor) const;
 
     /// The nearest object of that name below this one.
@@ -69,6 +73,17 @@ public:
             }
         }
         return {};
+    }
+
+    /// Visits a `Ref` to each enabled `T` of this object. The visitor must not add components.
+    template <class T>
+    void ForEachEnabled(const auto& visit) const
+    {
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get()); match && component->IsEnabled()) {
+                visit(Ref<T>(match, component->Life()));
+            }
+        }
     }
 
     template <std::derived_from<Component> T>

@@ -1,0 +1,127 @@
+#include "engine/ui/drawing/canvas_stack.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/unhandled.hpp"
+#include "engine/graphics/graphics.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/drawing/drop_shadow.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input/pointer_handler.hpp"
+#include "engine/ui/viewport.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+CanvasStack::CanvasStack() : _regions(1)
+{
+    if (auto* graphics = Runtime::Find<Graphics>()) {
+        _painter = graphics->OnDraw([this](DrawList& list) { Draw(list); });
+    }
+}
+
+Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
+{
+    Refresh();
+    const auto hit = std::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) {
+        const Appearance& appearance = _regions[item.place.region].appearance;
+        if (!appearance.takesPresses || !appearance.clip.Contains(point)) {
+            return false;
+        }
+        if (item.handler) {
+            return item.handler->Covers(point);
+        }
+        const Graphic& graphic = *item.graphic;
+        return graphic.TakesPresses() && graphic.Area().Contains(graphic.Transform().WorldToLocal(point));
+    });
+    if (hit == _items.rend()) {
+        return {};
+    }
+    return hit->handler ? hit->handler->Object() : hit->graphic->Object();
+}
+
+void CanvasStack::Refresh()
+{
+    const std::uint64_t revision = Runtime::Get<SceneManager>().TreeRevision();
+    if (std::exchange(_treeRevision, revision) != revision) {
+        Rebuild();
+    }
+    _regions.front().appearance.clip = {Vec2(0.0F), Runtime::Get<Viewport>().Size()};
+    for (Region& region : std::span(_regions).subspan(1)) {
+        region.appearance = _regions[region.outer].appearance;
+        region.modifier->Modify(region.appearance);
+    }
+}
+
+void CanvasStack::Rebuild()
+{
+    _regions.resize(1);
+    _items.clear();
+    for (const auto& scene : Runtime::Get<SceneManager>().Scenes()) {
+        for (const auto& root : scene->roots) {
+            Collect(*root, {});
+        }
+    }
+    std::ranges::sort(_items, {}, [](const Item& item) { return std::pair(item.place.sortingOrder, item.sequence); });
+}
+
+void CanvasStack::Collect(const SceneObject& object, Place place)
+{
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    if (const auto canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->IsEnabled()) {
+            return;
+        }
+        place.sortingOrder = canvas->SortingOrder();
+    }
+    object.ForEachEnabled<IAppearanceModifier>([&](Ref<IAppearanceModifier> modifier) {
+        _regions.push_back({std::move(modifier), place.region});
+        place.region = _regions.size() - 1;
+    });
+    object.ForEachEnabled<Graphic>([&](Ref<Graphic> graphic) {
+        _items.push_back({place, _items.size(), std::move(graphic), object.GetComponent<DropShadow>()});
+    });
+    object.ForEachEnabled<PointerHandler>([&](Ref<PointerHandler> handler) {
+        _items.push_back({.place = place, .sequence = _items.size(), .handler = std::move(handler)});
+    });
+    for (const auto& child : object.Children()) {
+        Collect(*child, place);
+    }
+}
+
+void CanvasStack::Draw(DrawList& list)
+{
+    Refresh();
+    const Affine& toPixels = Runtime::Get<Viewport>().CanvasToPixels();
+    for (const Item& item : _items) {
+        const Appearance& appearance = _regions[item.place.region].appearance;
+        if (item.graphic && appearance.tint.a > 0.0F && !appearance.clip.IsEmpty()) {
+            list.PushClip(toPixels.Bounds(appearance.clip));
+            Guarded([&] { Draw(list, item, toPixels); });
+            list.PopClip();
+        }
+    }
+}
+
+void CanvasStack::Draw(DrawList& list, const Item& item, const Affine& toPixels) const
+{
+    const Appearance& appearance = _regions[item.place.region].appearance;
+    Graphic& graphic = *item.graphic;
+    const Brush brush{toPixels * appearance.distortion * graphic.Transform().LocalToWorld(),
+                      appearance.tint * graphic.Tint()};
+    if (brush.color.a <= 0.0F) {
+        return;
+    }
+    if (item.shadow && item.shadow->IsEnabled()) {
+        Brush shadow{brush.transform, item.shadow->GetColor()};
+        shadow.transform.origin += toPixels.ApplyToVector(item.shadow->Offset());
+        shadow.color.a *= brush.color.a;
+        graphic.Draw(list, shadow);
+    }
+    graphic.Draw(list, brush);
+}
+
+} // namespace Engine

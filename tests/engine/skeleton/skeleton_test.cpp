@@ -1,5 +1,6 @@
 #include "engine/graphics/atlas_file.hpp"
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "support/engine_test.hpp"
 
 #include <sstream>
@@ -240,6 +241,25 @@ TEST_F(SkeletonTest, PaintAndChosenAttachmentsOutliveAnimationsUntilTheSlotsAreR
     Figure().ResetSlots();
     EXPECT_THAT(Pictures(), ElementsAre("toy/calm", "toy/paw"));
     EXPECT_EQ(Piece("face").color, Color{});
+}
+
+TEST_F(SkeletonTest, AFigureInASceneOpensDressedAndMovesOnlyWhileEnabled)
+{
+    LoadScene(R"(
+  - name: Puppet
+    SkeletonAnimation: {_data: puppet, _skins: [winter], _animations: [{name: slide}], _startTime: 1, _speed: 2}
+)");
+    const auto puppet = Find<SkeletonAnimation>();
+    EXPECT_TRUE(puppet->Figure().CurrentSkin().Find(Slot("hat"), "main"));
+
+    RunFor(1s);
+    puppet->SetEnabled(false);
+    RunFor(1s);
+    EXPECT_NEAR(puppet->Tracks().TrackTime(0).count(), 3, 0.1);
+
+    EXPECT_THAT(ErrorOf([&] { puppet->RequireAnimation("dance"); }), HasSubstr("no animation 'dance'"));
+    EXPECT_THAT(ErrorOf([&] { LoadScene("[{name: Odd, SkeletonAnimation: {_data: puppet, _skins: [spring]}}]"); }),
+                testing::ContainsRegex("yaml:[0-9]+: .* no skin 'spring'"));
 }
 
 TEST_F(SkeletonTest, AFaultInTheFileIsReportedAtItsLine)

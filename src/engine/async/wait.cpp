@@ -26,9 +26,10 @@ Task<> WaitUntil(std::function<bool()> condition, CancellationToken token)
     }
     const TaskCompletionSource<> met;
     const Subscription cancellation = token.Register([&met] { met.TrySetCanceled(); });
-    const Subscription poll = Runtime::Get<FrameLoop>().On(Phase::Tasks, [&] {
+    // The listener holds what it uses, because the condition may end this coroutine by cancelling the token.
+    const Subscription poll = Runtime::Get<FrameLoop>().On(Phase::Tasks, [met, isMet = std::move(condition)] {
         try {
-            if (condition()) {
+            if (isMet()) {
                 met.TrySetResult();
             }
         } catch (...) {

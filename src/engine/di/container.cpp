@@ -50,8 +50,11 @@ std::vector<Container::Found> Container::FindAll(std::type_index type, Reach rea
         all = _parent->FindAll(type, reach);
     }
     for (const auto& registration : _registrations) {
-        if (registration->interfaces.contains(type)) {
-            all.push_back(Instantiate(*registration, type));
+        if (!registration->interfaces.contains(type)) {
+            continue;
+        }
+        if (Found found = Instantiate(*registration, type); found.object) {
+            all.push_back(std::move(found));
         }
     }
     return all;
@@ -68,7 +71,9 @@ Container::Found Container::Instantiate(Registration& registration, std::type_in
         _creating.push_back(&registration);
         const Subscription doneCreating([this] { _creating.pop_back(); });
         instance = registration.create(*this, registration.arguments);
-        _created.push_back(&registration);
+        if (instance.object) {
+            _created.push_back(&registration);
+        }
     }
     if (instance.life.expired()) {
         return {};

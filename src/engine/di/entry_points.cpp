@@ -18,11 +18,17 @@ EntryPointDispatcher::~EntryPointDispatcher()
 
 void EntryPointDispatcher::Update()
 {
+    // An entry point may end the container, and this dispatcher with it.
+    const CancellationToken lifetime = _lifetime.Token();
     for (const auto& startable : std::exchange(_unstarted, {})) {
-        Guarded([&] { startable->StartAsync(_lifetime.Token()).Forget(); });
+        if (startable && !lifetime.IsCancellationRequested()) {
+            Guarded([&] { startable->StartAsync(lifetime).Forget(); });
+        }
     }
-    for (const auto& tickable : _tickables) {
-        Guarded([&] { tickable->Tick(); });
+    for (std::size_t i = 0; !lifetime.IsCancellationRequested() && i < _tickables.size(); ++i) {
+        if (ITickable* tickable = _tickables[i].Get()) {
+            Guarded([tickable] { tickable->Tick(); });
+        }
     }
 }
 

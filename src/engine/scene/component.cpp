@@ -36,7 +36,7 @@ void Component::Add(Subscription subscription)
 
 void Component::WakeIfActive()
 {
-    if (!_awake && _object && _object->IsActiveInHierarchy()) {
+    if (!_awake && !_ended && _object && _object->IsActiveInHierarchy()) {
         _awake = true;
         Guarded([this] { Awake(); });
     }
@@ -44,7 +44,7 @@ void Component::WakeIfActive()
 
 void Component::FollowActivity()
 {
-    const bool shouldRun = _awake && _enabled && _object && _object->IsActiveInHierarchy();
+    const bool shouldRun = _awake && !_ended && _enabled && _object && _object->IsActiveInHierarchy();
     if (std::exchange(_running, shouldRun) == shouldRun) {
         return;
     }

@@ -55,9 +55,17 @@ Ref<Scene> SceneManager::Load(const SceneReference& reference)
     const Objects roots = SceneBuilder::BuildScene(reference);
     Assemble(roots);
     Ref<Scene> scene = _scenes.emplace_back(std::make_shared<Scene>(Scene{reference.Address(), roots}));
+
+    // The roots wake as one tree, so it does not matter to a component which root its neighbour is under.
+    std::vector<Ref<Component>> active;
     for (const auto& root : roots) {
         root->_isLiveRoot = true;
-        root->RefreshActivity();
+        root->SpreadActivity(active);
+    }
+    for (const auto step : {&Component::WakeIfActive, &Component::FollowActivity}) {
+        for (const auto& component : active) {
+            std::invoke(step, *component);
+        }
     }
     return scene;
 }
@@ -190,6 +198,12 @@ void SceneManager::DestroyTrees(const Objects& roots, Callbacks callbacks)
             root->SetActive(false);
         }
         for (const auto& component : ComponentsOf(roots)) {
+            // An earlier callback may have moved it to safety, or switched it on again.
+            if (std::ranges::none_of(roots, [&](const auto& root) { return component->Object().IsWithin(*root); })) {
+                continue;
+            }
+            component->_ended = true;
+            component->FollowActivity();
             if (component->_awake) {
                 Guarded([&] { component->OnDestroy(); });
             }

@@ -25,7 +25,11 @@ public:
     YAML::Node Load(const std::string& text) const
     {
         try {
-            return YAML::Load(text);
+            const std::vector<YAML::Node> documents = YAML::LoadAll(text);
+            if (documents.size() > 1) {
+                throw ContentError(At(documents[1].Mark()), "a file holds one document");
+            }
+            return documents.empty() ? YAML::Node() : documents.front();
         } catch (const YAML::Exception& error) {
             throw ContentError(At(error.mark), error.msg);
         }

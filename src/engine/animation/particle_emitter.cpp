@@ -15,7 +15,8 @@ Seconds LastBirth(const ParticleEmitter& emitter, const Emission& emission)
     if (emitter._rate <= 0) {
         return Seconds::zero();
     }
-    return std::min({emission.age, emitter._duration.value_or(emission.age), emission.stoppedAt.value_or(emission.age)});
+    return std::min(
+        {emission.age, emitter._duration.value_or(emission.age), emission.stoppedAt.value_or(emission.age)});
 }
 
 Vec2 Travel(Vec2 velocity, Vec2 gravity, float drag, float age)
@@ -68,7 +69,8 @@ bool ParticleEmitter::IsAlive(const Emission& emission) const
 void ParticleEmitter::ForEachParticle(const Emission& emission, FunctionRef<void(const Particle&)> visit) const
 {
     const auto follow = [&](std::int64_t number, double age) {
-        if (const auto particle = Follow(*this, emission.seed + static_cast<std::uint64_t>(number), static_cast<float>(age))) {
+        if (const auto particle =
+                Follow(*this, emission.seed + static_cast<std::uint64_t>(number), static_cast<float>(age))) {
             visit(*particle);
         }
     };

@@ -35,7 +35,8 @@ struct Emission {
 };
 
 /// How particles are born and how they fly. Nothing is simulated: each particle follows from the emission's seed and
-/// age alone, so particles take no memory, cost nothing until they are drawn, and leave the game's random numbers alone.
+/// age alone, so particles take no memory, cost nothing until they are drawn, and leave the game's random numbers
+/// alone.
 struct ParticleEmitter {
     int _burst = 0;                   ///< Born at the start.
     float _rate = 0;                  ///< Born each second...
@@ -47,7 +48,7 @@ struct ParticleEmitter {
     FloatRange _rotation;
     FloatRange _spin;
     Vec2 _gravity{0.0F};
-    float _drag = 0; ///< Speed shrinks by the factor e in `1 / _drag` seconds.
+    float _drag = 0;                 ///< Speed shrinks by the factor e in `1 / _drag` seconds.
     Keyframes<float> _scaleOverLife; ///< Keyed from 0 at birth to 1 at death, as is the next.
     Keyframes<float> _alphaOverLife;
 

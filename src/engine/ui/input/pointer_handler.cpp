@@ -26,10 +26,14 @@ bool PointerHandler::Responds() const
     return true;
 }
 
+Rect PointerHandler::TouchArea() const
+{
+    return {-_touchMargin.Start(), Transform().Size() + _touchMargin.Total()};
+}
+
 bool PointerHandler::Covers(Vec2 point) const
 {
-    const Rect area{-_touchMargin.Start(), Transform().Size() + _touchMargin.Total()};
-    return area.Contains(Transform().WorldToLocal(point));
+    return TouchArea().Contains(Transform().WorldToLocal(point));
 }
 
 } // namespace Engine

@@ -23,7 +23,10 @@ public:
     /// It is running and interactable, and so are the groups above it.
     bool Responds() const;
 
-    /// Whether a point of the canvas is on its rectangle or within `_touchMargin` of that.
+    /// Its rectangle grown by `_touchMargin`, in its own space.
+    Rect TouchArea() const;
+
+    /// Whether a point of the canvas is in that area.
     bool Covers(Vec2 point) const;
 
 private:

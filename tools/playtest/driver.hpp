@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/application.hpp"
+#include "engine/core/function_ref.hpp"
+#include "engine/input/queued_input.hpp"
+#include "platform/sdl/offscreen_display.hpp"
+#include "platform/storage/local_game_services.hpp"
+#include "platform/storage/sqlite_preferences.hpp"
+#include "support/manual_clock.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <optional>
+
+namespace Playtest {
+
+struct DisplaySize {
+    int width = 540;
+    int height = 960;
+};
+
+struct DriverOptions {
+    /// Empty stands for a fresh temporary folder.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    DisplaySize size;
+    /// Looked in before the game's own content.
+    std::vector<std::string> extraContent;
+};
+
+/// A device that is worked by code: the real game over its real stores and renderer, with no desktop and a clock that
+/// moves only when told to. The game can be started and ended on it any number of times. Frames are not drawn unless
+/// that is asked for. A call during which the game left an exception unhandled, or saved under a key that the
+/// next start would not read, throws.
+class Driver final {
+public:
+    static constexpr std::string_view FirstScene = "scenes/bootstrap";
+    static constexpr int FramesPerSecond = 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Starts the game with this scene and runs its first frame.
+    void Launch(std::string_view scene = FirstScene);
+    void Quit();
+    void Kill();
+
+    /// To the background and back, with the focus events.
+    void SetPaused(bool paused);
+
+    bool IsRunning() const { return _application.has_value(); }
+    void RequireRunning() const;
+    void RequireInForeground() const;
+    void RequireClosed() const;
+
+    /// Lets the time of one frame pass. A paused game sleeps through it.
+    void RunFrame(Engine::Drawing drawing = Engine::Drawing::Skip);
+    void RunFor(Engine::Seconds span);
+
+    /// Draws the game as it stands, with no time passing.
+    void Draw();
+
+    /// Only while the game is closed.
+    void SetDisplaySize(DisplaySize size);
+
+    Testing::ManualClock& Clock() { return *_clock; }
+    Engine::QueuedInput& Input() { return *_input; }
+    Engine::IDisplay& Display() { return *_display; }
+    const std::shared_ptr<Platform::SqlitePreferences>& Preferences() { return _preferences; }
+    Platform::LocalGameServices& GameServices() { return *_gameServices; }
+
+private:
+    void Close();
+    void NoteFault(std::string fault);
+    void ThrowIfFaulted();
+
+    DriverOptions _options;
+    Testing::TemporaryFolder _temporaryData;
+    std::shared_ptr<Testing::ManualClock> _clock = std::make_shared<Testing::ManualClock>();
+    std::shared_ptr<Engine::QueuedInput> _input;
+    std::shared_ptr<Platform::OffscreenDisplay> _display;
+    std::shared_ptr<Platform::SqlitePreferences> _preferences;
+    std::shared_ptr<Platform::LocalGameServices> _gameServices;
+
+    std::optional<std::string> _fault;
+    Engine::Subscription _faultListener;
+    Engine::Subscription _unlistedSaveListener;
+    std::optional<Engine::Application> _application;
+    std::uint64_t _launches = 0;
+    std::int64_t _frames = 0;
+    Engine::TimeSpan _sinceLastFrame{0};
+};
+
+} // namespace Playtest

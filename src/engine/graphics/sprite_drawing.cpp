@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_drawing.hpp"
 
+#include "engine/core/function_ref.hpp"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -48,21 +50,19 @@ std::array<Strip, 3> SliceStrips(const Sprite& sprite, const Rect& area, float s
              {end - far * scale, end, 1 - far / size, 1}}};
 }
 
-std::vector<Strip> TileStrips(const Rect& area, const Rect& tiles, int axis)
+void ForEachTileStrip(const Rect& area, const Rect& tiles, int axis, FunctionRef<void(const Strip&)> visit)
 {
     const float first = glm::fract(tiles.position[axis]);
     const float last = first + tiles.size[axis];
     const auto place = [&](float tile) {
         return area.position[axis] + (tile - first) / tiles.size[axis] * area.size[axis];
     };
-    std::vector<Strip> strips;
     for (int index = 0; static_cast<float>(index) < last; ++index) {
         const auto tile = static_cast<float>(index);
         const float from = std::max(tile, first);
         const float to = std::min(tile + 1, last);
-        strips.push_back({place(from), place(to), from - tile, to - tile});
+        visit({place(from), place(to), from - tile, to - tile});
     }
-    return strips;
 }
 
 /// Where a ray from the centre of the unit square leaves it.
@@ -116,14 +116,19 @@ void DrawTiled(DrawList& list, const Brush& brush, const Sprite& sprite, const R
     if (!countable || !list.Shows(brush, area)) {
         return;
     }
-    std::vector<Quad> quads;
-    const std::vector<Strip> columns = TileStrips(area, tiles, 0);
-    for (const Strip& row : TileStrips(area, tiles, 1)) {
-        for (const Strip& column : columns) {
-            quads.push_back(Crossing(sprite, column, row));
-        }
-    }
-    list.AddQuads(TextureOf(list, sprite), brush, quads);
+    const ITexture* texture = TextureOf(list, sprite);
+    std::array<Quad, 64> quads{};
+    std::size_t count = 0;
+    const auto flush = [&] { list.AddQuads(texture, brush, std::span(quads).first(std::exchange(count, 0))); };
+    ForEachTileStrip(area, tiles, 1, [&](const Strip& row) {
+        ForEachTileStrip(area, tiles, 0, [&](const Strip& column) {
+            if (count == quads.size()) {
+                flush();
+            }
+            quads[count++] = Crossing(sprite, column, row);
+        });
+    });
+    flush();
 }
 
 void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, float start, float sweep)
@@ -135,9 +140,11 @@ void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const 
     const float from = glm::fract(std::min(start, start + sweep));
     const float to = from + std::abs(sweep);
 
-    std::vector<Corner> fan;
+    // The centre, the two ends, and at most four corners between them.
+    std::array<Corner, 7> fan{};
+    std::size_t count = 0;
     const auto add = [&](Vec2 unit) {
-        fan.push_back({area.position + unit * area.size, UvOf(sprite, {unit, {}}).position});
+        fan[count++] = {area.position + unit * area.size, UvOf(sprite, {unit, {}}).position};
     };
     add({0.5F, 0.5F});
     add(RimAt(from));
@@ -148,7 +155,7 @@ void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const 
         }
     }
     add(RimAt(to));
-    list.AddFan(TextureOf(list, sprite), brush, fan);
+    list.AddFan(TextureOf(list, sprite), brush, std::span(fan).first(count));
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/ui/drawing/drop_shadow.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/input/pointer_handler.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "engine/ui/viewport.hpp"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ CanvasStack::CanvasStack() : _regions(1)
 
 Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
 {
+    Layout::ForceAll();
     Refresh();
     const auto hit = std::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) {
         const Appearance& appearance = _regions[item.place.region].appearance;

@@ -26,17 +26,17 @@ std::optional<float> FirstAnswer(const SceneObject& object, std::optional<float>
 
 } // namespace
 
-Layout::Layout()
+Layout::Layout() : _phase(Runtime::Get<FrameLoop>().On(Phase::Layout, &Layout::ForceAll)) {}
+
+void Layout::ForceAll()
 {
-    _phase = Runtime::Get<FrameLoop>().On(Phase::Layout, [] {
-        for (const auto& scene : Runtime::Get<SceneManager>().Scenes()) {
-            for (const auto& root : scene->roots) {
-                if (root->IsActiveSelf()) {
-                    Settle(*root);
-                }
+    for (const auto& scene : Runtime::Get<SceneManager>().Scenes()) {
+        for (const auto& root : scene->roots) {
+            if (root->IsActiveSelf()) {
+                Settle(*root);
             }
         }
-    });
+    }
 }
 
 void Layout::Force(SceneObject& object)

@@ -45,6 +45,9 @@ public:
     Layout();
     Layout(const Layout&) = delete;
 
+    /// Brings everything that is active up to date now.
+    static void ForceAll();
+
     /// Brings an object and its tree up to date now, even while the object is inactive.
     static void Force(SceneObject& object);
 

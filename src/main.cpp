@@ -1,5 +1,6 @@
 #include "engine/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "platform/audio/openal_sound.hpp"
 #include "platform/environment.hpp"
@@ -38,6 +39,7 @@ void Play()
     };
 
     Engine::Application application(ports, settings);
+    window->SetIcon(Engine::Sprite::Load("shell/window_icon").ReadPixels());
     Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
     Platform::RunMainLoop(application, *window);
 }

@@ -1,16 +1,16 @@
 #include "platform/main_loop.hpp"
 
 #include "engine/application.hpp"
-#include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
+#include <thread>
 #include <utility>
 
 namespace Platform {
 namespace {
 
-/// Events end the sleep at once; this is for a signal that arrives on another thread.
-constexpr std::chrono::milliseconds LongestSleep{500};
+/// A plain sleep, because SDL's own wait for events polls every millisecond on some desktops.
+constexpr std::chrono::milliseconds PausedSleep{250};
 
 } // namespace
 
@@ -19,7 +19,7 @@ void RunMainLoop(Engine::Application& application, SdlWindow& window)
     auto lastFrame = std::chrono::steady_clock::now();
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
-            SdlInput::Wait(LongestSleep);
+            std::this_thread::sleep_for(PausedSleep);
             application.HandleEvents();
         } else {
             const auto now = std::chrono::steady_clock::now();

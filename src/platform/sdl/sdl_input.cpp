@@ -31,11 +31,6 @@ std::optional<InputEvent> SdlInput::Poll()
     return std::nullopt;
 }
 
-void SdlInput::Wait(std::chrono::milliseconds longest)
-{
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
-}
-
 std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event)
 {
     switch (event.type) {

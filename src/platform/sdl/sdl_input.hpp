@@ -2,7 +2,6 @@
 
 #include "engine/ports/input.hpp"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +18,6 @@ public:
     explicit SdlInput(const SdlWindow& window);
 
     std::optional<Engine::InputEvent> Poll() override;
-
-    /// Sleeps until there is an event to poll, or the time is up.
-    static void Wait(std::chrono::milliseconds longest);
 
 private:
     std::optional<Engine::InputEvent> Translate(const SDL_Event& event);

@@ -1,11 +1,8 @@
-#include "engine/assets/content.hpp"
 #include "engine/core/version.hpp"
-#include "engine/scene/scope.hpp"
-#include "framework/zarnoc/scriptable_installer.hpp"
 #include "services/cloud/cloud_service.hpp"
 #include "services/save/save_service_dispatcher.hpp"
 #include "services/save/save_service_preferences_json.hpp"
-#include "support/engine_test.hpp"
+#include "support/service_test.hpp"
 
 namespace Testing {
 namespace {
@@ -19,16 +16,6 @@ using testing::Key;
 using testing::StartsWith;
 namespace Json = Engine::Json;
 
-constexpr const char* Installers = R"(
-type: CombinedScriptableInstaller
-_installers:
-  - type: CloudServiceInstaller
-  - type: SaveServiceScriptableInstaller
-    defaultPersistenceService:
-      type: SaveServicePreferencesJsonStrategySO
-      FileNames: [Coins, Side, GameProgress, OldSaveParsed, UpdateTime, CreateTime, CloseTime, GameVersion]
-)";
-
 std::string Progress(std::string_view multiplier)
 {
     return fmt::format(R"({{"levelProgressMap":[{{"gameParameterStartValues":[{{"Key":"other","Value":9}},)"
@@ -36,50 +23,26 @@ std::string Progress(std::string_view multiplier)
                        multiplier);
 }
 
-class Saves : public EngineTest {
+class Saves : public ServiceTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings&) override { _container.reset(); }
+    Saves() : ServiceTest("Coins, Side, GameProgress, OldSaveParsed") {}
 
-    void TearDown() override
+    double SecondsToBoot()
     {
-        Stop();
-        _container.reset();
-        EngineTest::TearDown();
-    }
-
-    /// Starts a new run and builds the services, unbooted.
-    void Install()
-    {
-        Restart();
-        GameServices().signedIn = false;
-        WriteContent("installers", Installers);
-        Engine::ContainerBuilder builder;
-        Engine::Runtime::Get<Engine::Content>().Load<Zarnoc::AScriptableInstaller>("installers")->Install(builder);
-        _container = std::move(builder).Build(*Engine::Runtime::Get<Engine::RootContainer>().container);
-    }
-
-    /// Starts a new run, boots it, and says how long that took.
-    double Boot()
-    {
-        Install();
-        Finish(Cloud().BootInitializeAsync());
+        Boot();
         return Seconds(Time::SinceStart()).count();
     }
 
-    ISaveService& Service() { return *_container->Resolve<ISaveService>(); }
-    CludService& Cloud() { return *_container->Resolve<CludService>(); }
+    static CludService& Cloud() { return Resolve<CludService>(); }
     std::string& CloudText() { return GameServices().cloud["AllSavedData"]; }
 
     void SaveAndLetUpload(int coins)
     {
-        EXPECT_TRUE(Service().SaveAsync("Coins", coins).Result().Successful);
+        EXPECT_TRUE(SaveService().SaveAsync("Coins", coins).Result().Successful);
         RunFor(300ms);
     }
 
     std::string CoinsInCloud() { return Json::Deserialize<SaveMap>(CloudText())["Coins"]; }
-
-private:
-    std::unique_ptr<Engine::Container> _container;
 };
 
 TEST_F(Saves, OnlyListedKeysOutlastARestart)
@@ -92,17 +55,17 @@ TEST_F(Saves, OnlyListedKeysOutlastARestart)
     std::vector<std::string> unlisted;
     const auto watch =
         SaveServicePreferencesJson::OnUnlistedSave().Subscribe([&](const auto& key) { unlisted.push_back(key); });
-    Service().FastSave("Coins", 1.0F);
-    Service().FastSave("coins", 2.0F);
-    EXPECT_EQ(Service().FastLoad<float>("coins"), 2.0F);
+    SaveService().FastSave("Coins", 1.0F);
+    SaveService().FastSave("coins", 2.0F);
+    EXPECT_EQ(SaveService().FastLoad<float>("coins"), 2.0F);
     EXPECT_THAT(unlisted, ElementsAre("coins"));
 
     Preferences().committed["GameVersion"] = R"("0.0.1")";
     Boot();
-    EXPECT_EQ(Service().FastLoad<float>("Coins"), 1.0F);
-    EXPECT_EQ(Service().FastLoad<float>("coins"), std::nullopt);
+    EXPECT_EQ(SaveService().FastLoad<float>("Coins"), 1.0F);
+    EXPECT_EQ(SaveService().FastLoad<float>("coins"), std::nullopt);
     EXPECT_THAT(Logged(), Contains("Key 'coins' not found"));
-    EXPECT_EQ(Service().FastLoad<std::string>("GameVersion"), Engine::ApplicationVersion());
+    EXPECT_EQ(SaveService().FastLoad<std::string>("GameVersion"), Engine::ApplicationVersion());
     EXPECT_EQ(Preferences().committed["CreateTime"], created);
 }
 
@@ -110,19 +73,21 @@ TEST_F(Saves, FailuresAreResultsAndLeaveTheStoredTextAlone)
 {
     Preferences().committed["Coins"] = "null";
     Install();
-    EXPECT_EQ(Service().LoadAsync<int>("Coins").Result().ErrorMessage, "Failed to load int data. Error: Data is null");
-    EXPECT_FALSE(Service().SaveAsync("Coins", 0).Result().Successful) << "nothing is saved before boot";
+    EXPECT_EQ(SaveService().LoadAsync<int>("Coins").Result().ErrorMessage,
+              "Failed to load int data. Error: Data is null");
+    EXPECT_FALSE(SaveService().SaveAsync("Coins", 0).Result().Successful) << "nothing is saved before boot";
 
     Boot();
-    EXPECT_EQ(Service().LoadAsync<int>("Side").Result().ErrorMessage,
+    EXPECT_EQ(SaveService().LoadAsync<int>("Side").Result().ErrorMessage,
               "Failed to load int data. Error: key Side not found");
-    EXPECT_THAT(Service().LoadAsync<std::vector<int>>("Coins").Result().ErrorMessage, HasSubstr("expected an array"));
-    EXPECT_EQ(Service().FastLoad<std::vector<int>>("Coins"), std::nullopt);
+    EXPECT_THAT(SaveService().LoadAsync<std::vector<int>>("Coins").Result().ErrorMessage,
+                HasSubstr("expected an array"));
+    EXPECT_EQ(SaveService().FastLoad<std::vector<int>>("Coins"), std::nullopt);
     EXPECT_THAT(Logged(), Contains(StartsWith("Failed to deserialize key 'Coins': ")));
 
-    EXPECT_THAT(Service().SaveAsync("Coins", std::string("\xFF")).Result().ErrorMessage,
+    EXPECT_THAT(SaveService().SaveAsync("Coins", std::string("\xFF")).Result().ErrorMessage,
                 StartsWith("Failed serializing "));
-    EXPECT_THROW(Service().FastSave("Coins", std::string("\xFF")), Json::Error);
+    EXPECT_THROW(SaveService().FastSave("Coins", std::string("\xFF")), Json::Error);
     EXPECT_EQ(Preferences().Read("Coins"), "null");
 }
 
@@ -130,9 +95,9 @@ TEST_F(Saves, OldProgressIsOfferedUntilItIsMarkedAsConverted)
 {
     Preferences().committed["GameProgress"] = "raw text";
     Boot();
-    EXPECT_EQ(Service().IsOldDataNotParsedAsync(), "raw text");
-    Service().FastSave("OldSaveParsed", true);
-    EXPECT_EQ(Service().IsOldDataNotParsedAsync(), std::nullopt);
+    EXPECT_EQ(SaveService().IsOldDataNotParsedAsync(), "raw text");
+    SaveService().FastSave("OldSaveParsed", true);
+    EXPECT_EQ(SaveService().IsOldDataNotParsedAsync(), std::nullopt);
 }
 
 TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
@@ -168,7 +133,7 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
         Preferences().committed = {localSave.begin(), localSave.end()};
         CloudText() = Json::Serialize(cloudSave);
         Boot();
-        EXPECT_EQ(Service().FastLoad<int>("Side"), cloudWins ? 1 : 0) << name;
+        EXPECT_EQ(SaveService().FastLoad<int>("Side"), cloudWins ? 1 : 0) << name;
         EXPECT_EQ(Preferences().committed["Side"], cloudWins ? "1" : "0") << name;
     }
 }
@@ -176,7 +141,7 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
 TEST_F(Saves, AnUploadReplacesOnlyACopyThatIsOverASecondOlder)
 {
     Boot();
-    Service().FastSave("Side", std::string("left"));
+    SaveService().FastSave("Side", std::string("left"));
     RunFor(2s);
     EXPECT_EQ(GameServices().cloudWrites, 0);
 
@@ -203,7 +168,7 @@ TEST_F(Saves, AnUnreadableOrUndatedCloudCopyIsLeftAsItIs)
     for (const std::string copy : {"{broken", R"({"Coins":9})", R"({"Coins":"9"})", R"({"UpdateTime":"soon"})"}) {
         CloudText() = copy;
         Boot();
-        EXPECT_EQ(Service().FastLoad<int>("Coins"), 7) << copy;
+        EXPECT_EQ(SaveService().FastLoad<int>("Coins"), 7) << copy;
         SaveAndLetUpload(7);
         EXPECT_EQ(CloudText(), copy);
     }
@@ -213,22 +178,22 @@ TEST_F(Saves, AnUnreadableOrUndatedCloudCopyIsLeftAsItIs)
 TEST_F(Saves, BootWaitsForTheGameServicesButNeverForEver)
 {
     GameServices().acceptsSignIn = false;
-    EXPECT_NEAR(Boot(), 2.1, 0.15);
+    EXPECT_NEAR(SecondsToBoot(), 2.1, 0.15);
     EXPECT_TRUE(Cloud().IsConnected());
 
     GameServices().available = false;
-    EXPECT_NEAR(Boot(), 1.1, 0.15);
+    EXPECT_NEAR(SecondsToBoot(), 1.1, 0.15);
     EXPECT_EQ(GameServices().signInRequests, 1);
 
     GameServices().available = GameServices().acceptsSignIn = GameServices().silent = true;
     const std::string copy = CloudText() = R"({"UpdateTime":"\"2020-01-01T00:00:00Z\"","Coins":"9"})";
-    EXPECT_NEAR(Boot(), 20.1, 0.15);
+    EXPECT_NEAR(SecondsToBoot(), 20.1, 0.15);
 
     GameServices().silent = false;
     RunFor(3s);
     ASSERT_TRUE(GameServices().signedIn);
     EXPECT_FALSE(Cloud().IsConnected()) << "a late answer is ignored";
-    EXPECT_EQ(Service().FastLoad<int>("Coins"), std::nullopt);
+    EXPECT_EQ(SaveService().FastLoad<int>("Coins"), std::nullopt);
     SaveAndLetUpload(0);
     EXPECT_EQ(CloudText(), copy) << "a run that never saw the copy must not replace it";
 }
@@ -236,8 +201,8 @@ TEST_F(Saves, BootWaitsForTheGameServicesButNeverForEver)
 TEST_F(Saves, TheDispatcherRoutesOnlyTheAsynchronousOperationsOfExactKeys)
 {
     const auto gameServices = std::make_shared<FakeGameServices>();
-    const auto mainStore = std::make_shared<MemoryPreferences>();
-    const auto sideStore = std::make_shared<MemoryPreferences>();
+    const auto mainStore = std::make_shared<Engine::MemoryPreferences>();
+    const auto sideStore = std::make_shared<Engine::MemoryPreferences>();
     const auto side = std::make_shared<SaveServicePreferencesJson>(std::nullopt, sideStore, gameServices);
     SaveServiceDispatcher dispatcher(
         std::make_shared<SaveServicePreferencesJson>(std::nullopt, mainStore, gameServices), {{"Vibro", side}});

@@ -1,0 +1,47 @@
+#include "services/time/timer_sequence.hpp"
+
+#include "engine/serialization/json/time_text.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::TimeServices {
+namespace {
+
+constexpr DateTime Never = DateTime::Utc(std::chrono::sys_days(std::chrono::year(9999) / 12 / 31));
+
+} // namespace
+
+DateTime TimerSequence::CurrentStart() const
+{
+    DateTime start = StartTime;
+    for (std::size_t index = 0; index < Clamp(CurrentTimer); ++index) {
+        const std::optional<TimeSpan>& duration = Timers[index].Duration;
+        if (!duration) {
+            return Never;
+        }
+        start = start + *duration;
+    }
+    return start;
+}
+
+std::optional<int> TimerSequence::FindTimerWithoutPeriod() const
+{
+    const auto found = std::ranges::find_if(Timers, [](const auto& timer) { return timer.RefreshPeriod <= 0s; });
+    return found == Timers.end() ? std::nullopt : std::optional(static_cast<int>(found - Timers.begin()));
+}
+
+std::string TimerSequence::ToString() const
+{
+    std::string text = fmt::format("{} from {}", Id, Engine::Json::FormatDateTime(StartTime));
+    for (const TimerSaveData& timer : Timers) {
+        text += fmt::format(" [{}]", timer.ToString());
+    }
+    return text;
+}
+
+std::size_t TimerSequence::Clamp(int index) const
+{
+    return static_cast<std::size_t>(std::max(0, std::min(index, Count() - 1)));
+}
+
+} // namespace Quorbel::TimeServices

@@ -1,0 +1,43 @@
+#include "services/time/timer_storage.hpp"
+
+namespace Quorbel::TimeServices {
+
+TimerStorage::TimerStorage(Ref<ISaveService> saveService, std::string timeServiceSaveKey, std::string timersSaveKey)
+    : _saveService(std::move(saveService)),
+      _timeServiceSaveKey(std::move(timeServiceSaveKey)),
+      _timersSaveKey(std::move(timersSaveKey))
+{}
+
+Task<std::optional<std::vector<TimerSequence>>> TimerStorage::Load() const
+{
+    auto loaded = co_await _saveService->LoadAsync<std::vector<TimerSequence>>(_timersSaveKey);
+    if (!loaded.Successful) {
+        Log::Warning("Recored with timer states was not loaded.");
+        co_return std::nullopt;
+    }
+    std::vector<TimerSequence> fit;
+    for (TimerSequence& sequence : loaded.ResultData) {
+        if (sequence.FindTimerWithoutPeriod()) {
+            Log::Error("Timer {} has zero refresh period!", sequence.ToString());
+        } else {
+            fit.push_back(std::move(sequence));
+        }
+    }
+    co_return fit;
+}
+
+Task<> TimerStorage::Save(std::vector<TimerSequence> sequences, DateTime bootTime) const
+{
+    // An empty list is saved too, or a removed timer would come back.
+    const auto timers = co_await _saveService->SaveAsync(_timersSaveKey, std::move(sequences));
+    if (!timers.Successful) {
+        Log::Warning("Timers were not saved due to: {}", timers.ErrorMessage);
+    }
+    const auto service = co_await _saveService->SaveAsync(
+        _timeServiceSaveKey, TimeServiceSaveData{.LastTimeOnline = Time::Now(), .PreviouslyStartedAt = bootTime});
+    if (!service.Successful) {
+        Log::Warning("Time Service data was not saved due to: {}", service.ErrorMessage);
+    }
+}
+
+} // namespace Quorbel::TimeServices

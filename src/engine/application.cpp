@@ -11,7 +11,9 @@
 #include "engine/graphics/text/typesetter.hpp"
 #include "engine/input/input_events.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/ports/analytics.hpp"
 #include "engine/ports/clock.hpp"
+#include "engine/ports/device.hpp"
 #include "engine/ports/game_services.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scope.hpp"
@@ -39,6 +41,8 @@ ContainerBuilder RegisterPorts(const Ports& ports)
     builder.RegisterInstance(ports.clock);
     builder.RegisterInstance(ports.preferences);
     builder.RegisterInstance(ports.gameServices);
+    builder.RegisterInstance(ports.device);
+    builder.RegisterInstance(ports.analytics);
     builder.RegisterInstance(Runtime::Get<ApplicationEventsModule>().events);
     return builder;
 }

@@ -34,6 +34,8 @@ void EngineTest::Restart()
     Engine::Ports ports{.clock = _clock,
                         .preferences = _preferences,
                         .gameServices = _gameServices,
+                        .device = _device,
+                        .analytics = _analytics,
                         .display = _display,
                         .glyphs = std::make_shared<BlockGlyphs>(),
                         .input = _input};

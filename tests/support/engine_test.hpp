@@ -7,6 +7,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "support/fake_game_services.hpp"
 #include "support/manual_clock.hpp"
+#include "support/recording_analytics.hpp"
+#include "support/recording_device.hpp"
 #include "support/recording_display.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -78,9 +80,11 @@ protected:
     RecordingDisplay& Display() { return *_display; }
     Engine::QueuedInput& Input() { return *_input; }
 
-    /// These two outlast a restart.
+    /// These outlast a restart.
     Engine::MemoryPreferences& Preferences() { return *_preferences; }
     FakeGameServices& GameServices() { return *_gameServices; }
+    RecordingDevice& Device() { return *_device; }
+    RecordingAnalytics& Analytics() { return *_analytics; }
 
     const std::vector<std::string>& Logged() const { return _log; }
     std::vector<std::string> TakeUnhandled() { return std::exchange(_unhandled, {}); }
@@ -90,6 +94,8 @@ private:
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     std::shared_ptr<Engine::MemoryPreferences> _preferences = std::make_shared<Engine::MemoryPreferences>();
     std::shared_ptr<FakeGameServices> _gameServices = std::make_shared<FakeGameServices>();
+    std::shared_ptr<RecordingDevice> _device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<RecordingAnalytics> _analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingDisplay> _display = std::make_shared<RecordingDisplay>();
     std::shared_ptr<Engine::QueuedInput> _input = std::make_shared<Engine::QueuedInput>();
     std::vector<std::string> _log;

@@ -50,6 +50,8 @@ void Driver::Launch(std::string_view scene)
         .clock = _clock,
         .preferences = _preferences,
         .gameServices = _gameServices,
+        .device = _device,
+        .analytics = _analytics,
         .display = _display,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = _input,

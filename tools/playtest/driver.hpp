@@ -7,6 +7,8 @@
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "support/manual_clock.hpp"
+#include "support/recording_analytics.hpp"
+#include "support/recording_device.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <optional>
@@ -67,6 +69,8 @@ public:
     Engine::IDisplay& Display() { return *_display; }
     const std::shared_ptr<Platform::SqlitePreferences>& Preferences() { return _preferences; }
     Platform::LocalGameServices& GameServices() { return *_gameServices; }
+    Testing::RecordingDevice& Device() { return *_device; }
+    Testing::RecordingAnalytics& Analytics() { return *_analytics; }
 
 private:
     void Close();
@@ -80,6 +84,8 @@ private:
     std::shared_ptr<Platform::OffscreenDisplay> _display;
     std::shared_ptr<Platform::SqlitePreferences> _preferences;
     std::shared_ptr<Platform::LocalGameServices> _gameServices;
+    std::shared_ptr<Testing::RecordingDevice> _device = std::make_shared<Testing::RecordingDevice>();
+    std::shared_ptr<Testing::RecordingAnalytics> _analytics = std::make_shared<Testing::RecordingAnalytics>();
 
     std::optional<std::string> _fault;
     Engine::Subscription _faultListener;

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
+class IAnalytics;
 class IClock;
+class IDevice;
 class IDisplay;
 class IGameServices;
 class IGlyphRasteriser;
@@ -17,6 +19,8 @@ struct Ports {
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IPreferences> preferences;
     std::shared_ptr<IGameServices> gameServices;
+    std::shared_ptr<IDevice> device;
+    std::shared_ptr<IAnalytics> analytics;
     /// Null runs the game silent.
     std::shared_ptr<ISound> sound;
     /// A run that leaves one of these three out has no `Graphics`, `Typesetter` or `InputEvents` module.

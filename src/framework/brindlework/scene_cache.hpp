@@ -1,0 +1,132 @@
+#pragma once
+
+#include "framework/brindlework/scene_helper.hpp"
+#include "framework/brindlework/turnstile.hpp"
+#include "framework/brindlework/typed_request.hpp"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <typeindex>
+
+namespace Brindlework::Extended {
+
+/// Loads scenes on demand by the type of their controller, and unloads them when they are released. Requests for one
+/// type take turns, so its scene is never loaded twice: one that meets a load shares it, and one that meets an unload
+/// waits and loads afresh.
+template <class TSceneController>
+class SceneCache final : public std::enable_shared_from_this<SceneCache<TSceneController>> {
+public:
+    using Action = AsyncAction<TSceneController>;
+
+    /// Runs on a freshly loaded controller before anybody gets it.
+    void SetOnLoadAction(Action onLoad) { _onLoad = std::move(onLoad); }
+    void SetOnUnloadAction(Action onUnload) { _onUnload = std::move(onUnload); }
+
+    template <std::derived_from<TSceneController> T>
+    void RegisterScene(Engine::SceneReference sceneReference)
+    {
+        if (!_scenes.emplace(typeid(T), Entry{std::move(sceneReference), &FindController<T>}).second) {
+            throw std::logic_error(fmt::format("Scene {} is already registered", Engine::TypeName<T>()));
+        }
+    }
+
+    template <class T>
+    Task<Ref<T>> GetSceneController()
+    {
+        return NarrowResult<T>(GetSceneController(typeid(T)));
+    }
+
+    template <class T>
+    Task<> ReleaseScene()
+    {
+        return ReleaseScene(typeid(T));
+    }
+
+    template <class T>
+    void MakeNonUnloadable()
+    {
+        _nonUnloadableScenes.insert(typeid(T));
+    }
+
+    template <class T>
+    Task<> LoadAndMakeNonUnloadable()
+    {
+        MakeNonUnloadable<T>();
+        co_await GetSceneController(typeid(T));
+    }
+
+    Task<Ref<TSceneController>> GetSceneController(std::type_index type)
+    {
+        if (!_scenes.contains(type)) {
+            throw std::out_of_range(fmt::format("Scene {} is not registered", Engine::TypeName(type)));
+        }
+        Entry& entry = _scenes.at(type);
+        const auto turn = entry.requests.Join();
+        co_await turn.Wait();
+        if (!entry.controller) {
+            entry.Adopt(co_await Scenes().LoadAsync(entry.reference));
+            co_await Run(_onLoad, entry.controller);
+        }
+        const Ref<TSceneController> controller = entry.controller;
+        turn.End();
+        co_return controller;
+    }
+
+    Task<> ReleaseScene(std::type_index type)
+    {
+        if (!_scenes.contains(type) || _nonUnloadableScenes.contains(type)) {
+            co_return;
+        }
+        Entry& entry = _scenes.at(type);
+        const auto turn = entry.requests.Join();
+        co_await turn.Wait();
+        if (entry.scene) {
+            co_await Run(_onUnload, entry.controller);
+            co_await Scenes().UnloadAsync(entry.scene);
+        }
+        turn.End();
+    }
+
+private:
+    struct Entry {
+        Engine::SceneReference reference;
+        Ref<TSceneController> (*findController)(const Engine::Scene&);
+        Turnstile requests;
+
+        // Alive exactly while the scene is loaded.
+        Ref<Engine::Scene> scene;
+        Ref<TSceneController> controller;
+
+        void Adopt(const Ref<Engine::Scene>& loaded)
+        {
+            try {
+                controller = findController(*loaded);
+                scene = loaded;
+            } catch (...) {
+                Scenes().UnloadAsync(loaded).Forget();
+                throw;
+            }
+        }
+    };
+
+    template <class T>
+    static Ref<TSceneController> FindController(const Engine::Scene& scene)
+    {
+        return SceneHelper::GetRoot<T>(scene);
+    }
+
+    static Engine::SceneManager& Scenes() { return Engine::Runtime::Get<Engine::SceneManager>(); }
+
+    static Task<> Run(const Action& action, const Ref<TSceneController>& controller)
+    {
+        return action ? action(controller) : CompletedTask();
+    }
+
+    std::map<std::type_index, Entry> _scenes;
+    std::set<std::type_index> _nonUnloadableScenes;
+    Action _onLoad;
+    Action _onUnload;
+};
+
+} // namespace Brindlework::Extended

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/zarnoc/single_resource_manager.hpp"
+
+namespace Quorbel::Rerudar::View::UiScreens {
+
+/// Lets one get or return through at a time: each runs to its very end, or fails, before the next begins.
+template <class T>
+class BlockingSingleResourceManagerWrapper final
+    : public Zarnoc::ISingleResourceManager<T>,
+      public std::enable_shared_from_this<BlockingSingleResourceManagerWrapper<T>> {
+public:
+    explicit BlockingSingleResourceManagerWrapper(std::shared_ptr<Zarnoc::ISingleResourceManager<T>> wrappedManager)
+        : _wrappedManager(std::move(wrappedManager))
+    {}
+
+    /// Cancels the calls that are waiting, and every later one.
+    void Dispose() { _disposal.Cancel(); }
+
+    Task<Ref<T>> GetResourceByType(std::type_index type, Brindlework::Setup<T> resourceSetup) override
+    {
+        const Subscription lock = co_await GetLock();
+        co_return co_await _wrappedManager->GetResourceByType(type, std::move(resourceSetup));
+    }
+
+    Task<> ReturnCurrentResource() override
+    {
+        const Subscription lock = co_await GetLock();
+        co_await _wrappedManager->ReturnCurrentResource();
+    }
+
+private:
+    Task<Subscription> GetLock()
+    {
+        _disposal.Token().ThrowIfCancellationRequested();
+        while (_locked) {
+            co_await NextFrame(_disposal.Token());
+        }
+        _locked = true;
+        co_return Subscription([this] { _locked = false; });
+    }
+
+    std::shared_ptr<Zarnoc::ISingleResourceManager<T>> _wrappedManager;
+    CancellationTokenSource _disposal;
+    bool _locked = false;
+};
+
+} // namespace Quorbel::Rerudar::View::UiScreens

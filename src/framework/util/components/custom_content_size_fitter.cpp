@@ -1,0 +1,23 @@
+#include "framework/util/components/custom_content_size_fitter.hpp"
+
+#include "engine/scene/component_type.hpp"
+
+namespace Quorbel::Rerudar {
+
+ENGINE_REGISTER_COMPONENT(CustomContentSizeFitter);
+
+void CustomContentSizeFitter::FitSelf(Engine::Axis axis)
+{
+    if ((axis == Engine::Horizontal ? _horizontalFit : _verticalFit) != EFitMode::Unconstrained) {
+        Transform().SetLength(axis, Engine::Layout::PreferredSize(Object(), axis) + _offset);
+    }
+}
+
+void CustomContentSizeFitter::SetMode(EFitMode& field, EFitMode mode)
+{
+    if (std::exchange(field, mode) != mode) {
+        Transform().MarkLayoutStale();
+    }
+}
+
+} // namespace Quorbel::Rerudar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/ui/layout/layout.hpp"
+#include "framework/prelude.hpp"
+
+namespace Quorbel::Rerudar {
+
+/// Sizes its object to the preferred size of its content plus a margin.
+class CustomContentSizeFitter final : public Engine::Component, public Engine::LayoutParticipant {
+public:
+    /// Both of the constrained modes use the preferred size.
+    enum class EFitMode { Unconstrained, MinSize, PreferredSize };
+    ENGINE_NESTED_ENUM(EFitMode, Unconstrained, MinSize, PreferredSize)
+
+    EFitMode HorizontalFit() const { return _horizontalFit; }
+    EFitMode VerticalFit() const { return _verticalFit; }
+    void SetHorizontalFit(EFitMode mode) { SetMode(_horizontalFit, mode); }
+    void SetVerticalFit(EFitMode mode) { SetMode(_verticalFit, mode); }
+
+private:
+    void FitSelf(Engine::Axis axis) override;
+    void SetMode(EFitMode& field, EFitMode mode);
+
+    float _offset = 200.0F;
+    EFitMode _horizontalFit = EFitMode::Unconstrained;
+    EFitMode _verticalFit = EFitMode::Unconstrained;
+
+    ENGINE_FIELDS(CustomContentSizeFitter, (), _offset, _horizontalFit, _verticalFit)
+};
+
+} // namespace Quorbel::Rerudar

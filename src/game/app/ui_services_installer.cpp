@@ -1,0 +1,69 @@
+#include "engine/assets/asset_type.hpp"
+#include "framework/popups/messages/error_message_popup.hpp"
+#include "framework/popups/messages/info_message_popup.hpp"
+#include "framework/popups/popup_queues.hpp"
+#include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/navigation/screen_services.hpp"
+
+namespace Quorbel::Rerudar::View::Installers {
+namespace {
+
+using ::Game::View::Popup::ErrorMessage::IErrorMessagePopup;
+using ::Game::View::Popup::InfoMessage::IInfoMessagePopup;
+using ::Game::View::Services::PopupService::IPopupScreenProvider;
+using ::Game::View::Services::PopupService::PopupScreenProvider;
+using ::Services::PopupService::PopupPriorityConfig;
+
+/// Registers the main-screen and popup services, and says which scene holds each of their screens.
+class UiServicesInstaller final : public Zarnoc::AScriptableInstaller {
+public:
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        builder.RegisterInstance(CreateMainScreensProvider()).As<IMainScreensProvider>();
+        builder.Register<MainScreenService>().As<IMainScreenService>();
+        builder.RegisterInstance(CreatePopupProvider()).As<IPopupScreenProvider>();
+        builder.Register<PopupService>().As<IPopupService>().WithParameter("popupConfig", _popupPriorityConfig);
+    }
+
+private:
+    std::shared_ptr<MainScreensProvider> CreateMainScreensProvider() const
+    {
+        auto screens = std::make_shared<MainScreensProvider>();
+        return screens;
+    }
+
+    std::shared_ptr<PopupScreenProvider> CreatePopupProvider() const
+    {
+        auto popups = std::make_shared<PopupScreenProvider>();
+        popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
+        popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
+        return popups;
+    }
+
+    void Validate() override;
+
+    Asset<PopupPriorityConfig> _popupPriorityConfig;
+    Engine::SceneReference _errorMessageScreen;
+    Engine::SceneReference _infoMessageScreen;
+
+    // clang-format off
+    ENGINE_FIELDS(UiServicesInstaller, (),
+                  _popupPriorityConfig,
+                  _errorMessageScreen,
+                  _infoMessageScreen)
+    // clang-format on
+};
+
+ENGINE_REGISTER_ASSET(UiServicesInstaller);
+
+void UiServicesInstaller::Validate()
+{
+    Engine::ForEachField(*this, [](std::string_view name, const auto& field) {
+        if (!field) {
+            throw std::invalid_argument(fmt::format("{} is not set", name));
+        }
+    });
+}
+
+} // namespace
+} // namespace Quorbel::Rerudar::View::Installers

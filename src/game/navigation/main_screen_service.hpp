@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/ui_scenes/ui_screen_service.hpp"
+
+namespace Quorbel::Rerudar::View {
+
+/// Shows the screens that fill the display. They replace one another; none is ever just hidden.
+class IMainScreenService : public virtual UiScenes::IUiScreenService<UiScenes::IUiScreen> {
+public:
+    /// While a narrative is queued or playing, the screens refuse to navigate.
+    virtual bool NarrativeInProgress() const = 0;
+    virtual void SetNarrative(bool inProgress) = 0;
+};
+
+} // namespace Quorbel::Rerudar::View

@@ -2,6 +2,7 @@
 #include "engine/scene/scope.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
+#include "framework/ui_scenes/base_screen.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/script/script.hpp"
 #include "services/save/save_service_preferences_json.hpp"
@@ -70,6 +71,34 @@ class UnlistedSaver final : public Engine::Component {
 };
 ENGINE_REGISTER_COMPONENT(UnlistedSaver);
 
+class SlowScreen final : public UiScenes::ABaseScreen {
+    void Start() override { Visit().Forget(); }
+
+    Task<> Visit()
+    {
+        co_await InitializeAsync();
+        co_await Delay(1s);
+        co_await Show();
+        co_await Delay(1s);
+        co_await Hide();
+    }
+
+    ENGINE_FIELDS(SlowScreen, (ABaseScreen), )
+};
+ENGINE_REGISTER_COMPONENT(SlowScreen);
+
+constexpr std::string_view ScreenScene = R"(
+objects:
+  - name: Screen
+    Canvas: {}
+    SlowScreen: {_animatedUiPanel: .}
+    AnimatedUIPanel:
+      _targetCanvas: .
+      _panel: Panel
+      _parameters: {type: AnimatedUIPanelParameters, _animation: {type: FadeUIAnimation, _hideDuration: 5s}}
+    children: [{name: Panel, CanvasGroup: {}}]
+)";
+
 constexpr std::string_view TillScene = R"(
 objects:
   - name: Shop
@@ -111,6 +140,7 @@ protected:
     PlaytestTest()
     {
         folder.Write("scenes/till.yaml", TillScene);
+        folder.Write("scenes/screen.yaml", ScreenScene);
         folder.Write("scenes/misfits.yaml", MisfitScene);
         folder.Write("scenes/stray.yaml", "objects: [{name: Saver, UnlistedSaver: {}}]");
     }
@@ -147,6 +177,7 @@ TEST_F(PlaytestTest, ScriptsPrintWhatTheGameDid)
         {"clock 2031-03-04T00:00:07;open till;await Till;expect fits;settle;read /Clock", "7\\n7;"},
         {"open till;drag /List 0 -250;wait 1;tree Till._rows[0]", "      Near [440,410 200x200] Button;"},
         {"open till;wheel /List -1;wait 2;tree /Near", "      Near [440,500 200x200] Button;"},
+        {"open screen;await SlowScreen;wait 2;read /Panel;settle;read /Panel", "shown;hidden;"},
         {"language uk;open till;language kk;kill;get Language", "kk;"},
     };
     for (const auto& [script, printed] : cases) {
@@ -171,6 +202,7 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndEndsTheScript)
         {"open till;pause;tap Till._add", "paused"},
         {"open till;tap Till._break", "unhandled exception: the till broke"},
         {"open till;await Till[1]", "after 60 s Till[1] is not showing"},
+        {"open screen;wait 3;await SlowScreen", "SlowScreen is not showing"},
         {"open stray;wait 5", "'Stray', which is not on the key list"},
     };
     for (const auto& [script, reason] : cases) {

@@ -36,7 +36,8 @@ Task<> AnimatedUIPanel::Show(bool skipAnimation)
         _onShowStart.Emit();
     } else {
         _onShowStart.Emit();
-        co_await _parameters->Animation().ShowAnimation(*_panel, token);
+        _animation = _parameters->Animation().ShowAnimation(*_panel, token);
+        co_await _animation;
     }
     _onShowEnd.Emit();
 }
@@ -52,7 +53,8 @@ Task<> AnimatedUIPanel::Hide(bool skipAnimation)
         _onHideStart.Emit();
     } else {
         _onHideStart.Emit();
-        co_await _parameters->Animation().HideAnimation(*_panel, token);
+        _animation = _parameters->Animation().HideAnimation(*_panel, token);
+        co_await _animation;
         _panel->SetActive(false);
     }
     _onHideEnd.Emit();

@@ -37,6 +37,8 @@ public:
     virtual Task<> Show(bool skipAnimation);
     virtual Task<> Hide(bool skipAnimation);
 
+    bool IsAnimating() const { return !_animation.IsCompleted(); }
+
     Observable<> OnShowStart() const { return _onShowStart; }
     Observable<> OnShowEnd() const { return _onShowEnd; }
     Observable<> OnHideStart() const { return _onHideStart; }
@@ -58,6 +60,7 @@ private:
     Subject<> _onShowEnd;
     Subject<> _onHideStart;
     Subject<> _onHideEnd;
+    Task<> _animation;
     CancellationTokenSource _animationCancellationTokenSource;
 
     ENGINE_FIELDS(AnimatedUIPanel, (), _targetCanvas, _panel, _parameters)

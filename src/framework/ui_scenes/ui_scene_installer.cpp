@@ -24,7 +24,8 @@ private:
 
 ENGINE_REGISTER_COMPONENT(UISceneInstaller);
 
-void UISceneInstaller::Validate()
+// Not a matter for `Validate`: the prefab that brings this scope leaves the screen to the scene that uses it.
+void UISceneInstaller::Install(Engine::ContainerBuilder&)
 {
     if (!_uiScreen->GetComponent<IUiScreen>()) {
         throw std::invalid_argument("'" + _uiScreen->Name() + "' carries no screen");

@@ -9,7 +9,7 @@ namespace UiScenes {
 /// alone it also initialises and shows the screen, which is otherwise a screen service's work.
 class UISceneInstaller : public Zarnoc::SceneInstaller {
 protected:
-    void Validate() override;
+    void Install(Engine::ContainerBuilder& builder) override;
     void TestModeInstall(Engine::ContainerBuilder& builder) override;
     void Initialize() override;
 

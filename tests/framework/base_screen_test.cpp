@@ -6,6 +6,8 @@
 namespace Testing {
 namespace {
 
+constexpr Engine::Vec2 Middle{540, 960};
+
 class BaseScreenTest : public ScreenTest {
 protected:
     void Load(std::string_view animation = "FadeUIAnimation")
@@ -19,18 +21,6 @@ protected:
     {
         Load(animation);
         _screen->InitializeAsync().Result();
-    }
-
-    void Press(Engine::PointerPhase phase)
-    {
-        Input().Push(Engine::PointerEvent{.phase = phase, .position = {540, 960}});
-        RunFrames();
-    }
-
-    void Tap()
-    {
-        Press(Engine::PointerPhase::Down);
-        Press(Engine::PointerPhase::Up);
     }
 
     float Alpha() const { return _panel->GetComponent<Engine::CanvasGroup>()->Alpha(); }
@@ -100,17 +90,17 @@ TEST_F(BaseScreenTest, TakesNoPressFromTheStartOfItsHideUntilItIsShownAgain)
     int clicks = 0;
     Find<Engine::Button>()->OnClick().Subscribe([&] { ++clicks; }).AddTo(*_screen);
     Finish(_screen->Show());
-    Tap();
+    Tap(Middle);
     EXPECT_EQ(clicks, 1);
 
-    Press(Engine::PointerPhase::Down);
+    Down(Middle);
     const auto hide = _screen->Hide();
-    Press(Engine::PointerPhase::Up);
-    Tap();
+    Up(Middle);
+    Tap(Middle);
     EXPECT_EQ(clicks, 1);
 
     Finish(_screen->Show());
-    Tap();
+    Tap(Middle);
     EXPECT_EQ(clicks, 2);
 }
 

@@ -64,9 +64,9 @@ Task<> ProbeScreen::Note(std::string_view step)
 
 void ScreenTest::SetUp()
 {
-    EngineTest::SetUp();
+    UiTest::SetUp();
     WriteContent("config/journal", "type: JournalInstaller");
-    LoadScene("[{name: Root, SceneInstaller: {_mainInstallers: [config/journal]}, EventSystem: {}}]");
+    LoadScene("[{name: Root, SceneInstaller: {_mainInstallers: [config/journal]}}]");
     _journal = Find<Zarnoc::SceneInstaller>()->GetContainer().Resolve<Journal>();
 
     for (const std::string name : {"A", "B", "C"}) {

@@ -2,7 +2,7 @@
 
 #include "framework/popups/base_popup.hpp"
 #include "framework/popups/popup_screen_provider.hpp"
-#include "support/engine_test.hpp"
+#include "support/ui_test.hpp"
 
 namespace Testing {
 
@@ -42,9 +42,9 @@ class IScreenA : public virtual Quorbel::Rerudar::IPopup {};
 class IScreenB : public virtual Quorbel::Rerudar::IPopup {};
 class IScreenC : public virtual Quorbel::Rerudar::IPopup {};
 
-/// A root scope with a journal and an event system, and a provider of the screens A, B and C. Each of those has a scene
+/// A root scope with a journal, and a provider of the screens A, B and C. Each of those has a scene
 /// with a scope, a panel that fades for 0.3 s and a button that fills it.
-class ScreenTest : public EngineTest {
+class ScreenTest : public UiTest {
 protected:
     using Provider = Game::View::Services::PopupService::PopupScreenProvider;
     using Lines = std::vector<std::string>;

@@ -118,6 +118,7 @@ TEST_F(ScreenServiceTest, AScreenThatCannotBeHadLeavesTheOldOneCurrent)
     WriteContent("scenes/B", "objects: " + ScreenObjects("B") + ScreenObjects("B"));
     WriteContent("scenes/C", "objects: [{name: Empty}]");
     StartWithA();
+    const std::size_t scenesBefore = Scenes().Scenes().size();
 
     EXPECT_THAT(FailureOf(_service.ShowScreen<IUnregistered>()), HasSubstr("IUnregistered is not registered"));
     EXPECT_EQ(FailureOf(_service.ShowScreen<IScreenB>()), "Found multiple instances of type Testing.IScreenB");
@@ -125,7 +126,7 @@ TEST_F(ScreenServiceTest, AScreenThatCannotBeHadLeavesTheOldOneCurrent)
     EXPECT_EQ(ErrorOf([&] { _provider->RegisterScene<IScreenA>({}); }), "Scene Testing.IScreenA is already registered");
     Settle();
     EXPECT_EQ(Screens(), "A*");
-    EXPECT_EQ(Scenes().Scenes().size(), 2U);
+    EXPECT_EQ(Scenes().Scenes().size(), scenesBefore);
 
     Finish(_service.HideCurrentScreen());
     EXPECT_EQ(Screens(), "");

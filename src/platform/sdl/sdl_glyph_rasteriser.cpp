@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 namespace {
@@ -13,6 +14,9 @@ using Engine::GlyphImage;
 
 /// SDL_ttf measures in whole pixels, so measures are taken at a size where that loses nothing.
 constexpr int MeasuringSize = 1000;
+
+/// Even the font's bold looks frail beside the art's outlines, so every stroke gains this much on each side, in ems.
+constexpr float ExtraWeight = 1.0F / 80;
 
 float InEms(int pixels)
 {
@@ -76,6 +80,23 @@ void Cover(GlyphImage& image, const SDL_Surface& line, SDL_Point pen)
     }
 }
 
+/// Moves the edges of the ink outwards, by at most one pixel.
+void Spread(GlyphImage& image, float pixels)
+{
+    const int width = image.box.width;
+    const int height = image.box.height;
+    const std::vector<std::uint8_t> before = image.coverage;
+    const auto at = [&](int x, int y) -> float {
+        return x >= 0 && x < width && y >= 0 && y < height ? before[y * width + x] : 0;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float neighbour = std::max({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)});
+            image.coverage[y * width + x] = static_cast<std::uint8_t>(std::min(at(x, y) + neighbour * pixels, 255.0F));
+        }
+    }
+}
+
 class Face final : public Engine::IFontFace {
 public:
     explicit Face(const std::string& file) : _ruler(file), _brush(file) {}
@@ -110,8 +131,11 @@ public:
         if (glyph.right <= glyph.left || glyph.top <= glyph.bottom) {
             return {};
         }
-        GlyphImage image{.box = {glyph.left - outline, -glyph.top - outline, glyph.right - glyph.left + 2 * outline,
-                                 glyph.top - glyph.bottom + 2 * outline}};
+        const float weight = ExtraWeight * static_cast<float>(size);
+        const int spreads = static_cast<int>(std::ceil(weight));
+        const int margin = outline + spreads;
+        GlyphImage image{.box = {glyph.left - margin, -glyph.top - margin, glyph.right - glyph.left + 2 * margin,
+                                 glyph.top - glyph.bottom + 2 * margin}};
         image.coverage.resize(static_cast<std::size_t>(image.box.width) * image.box.height);
 
         const SDL_Point pen{std::max(0, -glyph.left), std::max(TTF_FontAscent(_brush.Get()), glyph.top)};
@@ -121,6 +145,9 @@ public:
             TTF_SetFontOutline(_brush.Get(), outline);
             Cover(image, *Render(character), {pen.x + outline, pen.y + outline});
             TTF_SetFontOutline(_brush.Get(), 0);
+        }
+        for (int i = 0; i < spreads; ++i) {
+            Spread(image, weight / static_cast<float>(spreads));
         }
         return image;
     }

@@ -1,0 +1,56 @@
+#include "game/economy/balance/balancer.hpp"
+
+#include "engine/assets/asset_type.hpp"
+#include "game/economy/balance/bake_balance_data_holder.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr float UnknownPrice = -1.0F;
+constexpr float UnknownCPS = 1.0F;
+
+std::optional<float> LookUp(const BalanceTables& tables, const std::string& moneyKey, BalanceTable::Cell cell)
+{
+    if (cell.buildId == -1) {
+        cell.buildId = 0;
+    }
+    const auto table = tables.find(moneyKey);
+    const auto figure = table == tables.end() ? std::nullopt : table->second.At(cell);
+    if (!figure) {
+        Log::Error("No data exists in {}, ID {}, LVL {}, BuildId {}", moneyKey, cell.propId, cell.level, cell.buildId);
+    }
+    return figure;
+}
+
+} // namespace
+
+ENGINE_REGISTER_ASSET(Balancer);
+
+float Balancer::GetPrice(int id, int level, int buildId) const
+{
+    return LookUp(TablesHolder().Tables().BakedDynamicPrice, MoneyKey(), {id, level, buildId}).value_or(UnknownPrice);
+}
+
+float Balancer::GetCPS(int id, int level, int buildId) const
+{
+    return LookUp(TablesHolder().Tables().BakedDynamicCPS, MoneyKey(), {id, level, buildId}).value_or(UnknownCPS);
+}
+
+const BuildedIdData& Balancer::GetBuildIdFromId(int id) const
+{
+    if (id < 0 || _buildedIds.empty()) {
+        return *_baseBuildedData;
+    }
+    return *_buildedIds[std::min(static_cast<std::size_t>(id), _buildedIds.size() - 1)];
+}
+
+void Balancer::Validate()
+{
+    if (_roomName.empty() || !MoneyContainer || !_bakeBalanceDataHolder) {
+        throw std::invalid_argument("a room needs a _roomName, a MoneyContainer and a _bakeBalanceDataHolder");
+    }
+}
+
+} // namespace Quorbel::Rerudar

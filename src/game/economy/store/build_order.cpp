@@ -1,0 +1,42 @@
+#include "game/economy/store/build_order.hpp"
+
+#include "game/economy/balance/balancer.hpp"
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr const char* SaveKey = "BUS_Builds_Dynamic";
+
+// The previous format knew the rooms of one currency only.
+constexpr const char* OldSaveKey = "BUS_Builds";
+constexpr const char* OldMoneyKey = "DozOduzi";
+
+} // namespace
+
+void BuildOrder::Load(const Balancer& baseRoom)
+{
+    _currencies = _saveService->FastLoad<Currencies>(SaveKey).value_or(Currencies());
+    _currencies.try_emplace(baseRoom.MoneyKey(), Rooms{{baseRoom.RoomName(), 0}});
+    if (auto oldRooms = _saveService->FastLoad<Rooms>(OldSaveKey)) {
+        _currencies.try_emplace(OldMoneyKey, std::move(*oldRooms));
+    }
+}
+
+std::optional<int> BuildOrder::Find(const std::string& moneyKey, const std::string& roomName) const
+{
+    const auto currency = _currencies.find(moneyKey);
+    if (currency == _currencies.end() || !currency->second.contains(roomName)) {
+        return std::nullopt;
+    }
+    _saveService->FastSave(SaveKey, _currencies);
+    return currency->second.at(roomName);
+}
+
+void BuildOrder::Append(const std::string& moneyKey, const std::string& roomName)
+{
+    Rooms& rooms = _currencies[moneyKey];
+    rooms.insert_or_assign(roomName, static_cast<int>(rooms.size()));
+    _saveService->FastSave(SaveKey, _currencies);
+}
+
+} // namespace Quorbel::Rerudar

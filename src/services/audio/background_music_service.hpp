@@ -1,7 +1,24 @@
 #pragma once
 
-#include "engine/audio/audio_mixer.hpp"
+#include "engine/assets/content_reference.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "framework/prelude.hpp"
+
+#include <vector>
+
+namespace Quorbel::Rerudar {
+
+class MusicCollection final : public Engine::AAsset {
+public:
+    const std::vector<Engine::AudioClip>& Musics() const { return _musics; }
+
+private:
+    std::vector<Engine::AudioClip> _musics;
+
+    ENGINE_FIELDS(MusicCollection, (), _musics)
+};
+
+} // namespace Quorbel::Rerudar
 
 namespace Quorbel::Rerudar::View::Audio {
 
@@ -27,6 +44,32 @@ public:
     virtual void Pause() = 0;
     virtual void UnPause() = 0;
     virtual bool IsPlaying() const = 0;
+};
+
+/// The next track starts when the source has played the last to its end, so no pause cuts one short.
+class BackgroundMusicService final : public IBackgroundMusicService {
+public:
+    BackgroundMusicService(Engine::SceneReference musicScene, Asset<MusicCollection> musicCollection);
+
+    Task<> InitializeAsync() override;
+    void SetAudioMixer(Asset<Engine::AudioMixerGroup> group) override;
+    void PlayMusic() override;
+    void SwitchToTrack(BgmTrack track) override;
+    void Pause() override;
+    void UnPause() override;
+    bool IsPlaying() const override { return _audioSource && _audioSource->IsPlaying(); }
+
+private:
+    Task<> PlayFrom(int track);
+    int TrackCount() const { return static_cast<int>(_musicCollection->Musics().size()); }
+    int RandomTrack() const;
+
+    Engine::SceneReference _musicScene;
+    Asset<MusicCollection> _musicCollection;
+    Ref<Engine::AudioSource> _audioSource;
+    CancellationTokenSource _playback;
+    bool _isStarted = false;
+    bool _isPaused = false;
 };
 
 } // namespace Quorbel::Rerudar::View::Audio

@@ -28,6 +28,7 @@ public:
 private:
     void Awake() override;
     void Subscribe(const SoundButtonSet& set);
+    void Answer(ESoundType soundType, bool vibrate);
 
     std::vector<SoundButtonSet> _soundButtonsMap;
     std::vector<OptionalRef<Engine::Button>> _soundButtons;

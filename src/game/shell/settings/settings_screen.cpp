@@ -1,0 +1,169 @@
+#include "game/navigation/settings_screen.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+#include "framework/popups/base_popup.hpp"
+#include "framework/popups/popup_service.hpp"
+#include "game/shell/settings/language_selector.hpp"
+#include "services/advertising/ad_display_manager.hpp"
+#include "services/audio/all_sounds_service.hpp"
+#include "services/audio/volume_settings.hpp"
+
+namespace Quorbel::Rerudar::View::UiScreens {
+
+/// Every change takes effect at once. Cancelling puts back the language and the volumes, but not the vibration.
+class SettingsScreen final : public ABasePopup, public ISettingsScreen {
+public:
+    SettingsScreen() : ABasePopup(PopupType::SETTING) {}
+
+    void Construct(Ref<IMusicSettings> musicSettings, Ref<ISoundsSettings> soundsSettings,
+                   Ref<IPopupService> popupService, Ref<AllSoundsService> allSoundsService,
+                   Ref<IAdDisplayManager> adDisplayManager)
+    {
+        _musicSettings = std::move(musicSettings);
+        _soundsSettings = std::move(soundsSettings);
+        _popupService = std::move(popupService);
+        _allSoundsService = std::move(allSoundsService);
+        _adDisplayManager = std::move(adDisplayManager);
+    }
+
+    Task<> InitializeAsync() override;
+    Task<> Show() override;
+    Task<> Hide() override;
+
+    Observable<> OnAcceptButton() const override { return _accepted; }
+
+private:
+    struct OldData {
+        std::string LanguageTag;
+        float SoundVolume = 0;
+        float MusicVolume = 0;
+    };
+
+    void BindVolumes();
+    void BindVibration();
+    void BindLanguage();
+    void Accept();
+    void Cancel();
+    void Close();
+    void Click() { _allSoundsService->PlaySound(ESoundType::UiClick); }
+
+    Ref<Engine::Slider> _soundsSlider;
+    Ref<Engine::Slider> _musicSlider;
+    Ref<Engine::Toggle> _vibroToggle;
+    Ref<Engine::Label> _currentlanguage;
+    Ref<Engine::Button> _nextLanguageButton;
+    Ref<Engine::Button> _prevLanguageButton;
+    std::vector<Ref<Engine::Button>> _acceptButtons;
+    std::vector<Ref<Engine::Button>> _cancelButton;
+
+    Ref<IMusicSettings> _musicSettings;
+    Ref<ISoundsSettings> _soundsSettings;
+    Ref<IPopupService> _popupService;
+    Ref<AllSoundsService> _allSoundsService;
+    Ref<IAdDisplayManager> _adDisplayManager;
+
+    std::optional<LanguageSelector> _languageSelector;
+    OldData _oldData;
+    Subject<> _accepted;
+
+    ENGINE_FIELDS(SettingsScreen, (ABasePopup), _soundsSlider, _musicSlider, _vibroToggle, _currentlanguage,
+                  _nextLanguageButton, _prevLanguageButton, _acceptButtons, _cancelButton)
+};
+ENGINE_REGISTER_COMPONENT(SettingsScreen);
+
+Task<> SettingsScreen::InitializeAsync()
+{
+    co_await ABasePopup::InitializeAsync();
+    BindVolumes();
+    BindVibration();
+    BindLanguage();
+    for (const auto& button : _acceptButtons) {
+        button->OnClick().Subscribe([this] { Accept(); }).AddTo(*this);
+    }
+    for (const auto& button : _cancelButton) {
+        button->OnClick().Subscribe([this] { Cancel(); }).AddTo(*this);
+    }
+}
+
+Task<> SettingsScreen::Show()
+{
+    _oldData = {
+        .LanguageTag = LanguageSelector::Language(),
+        .SoundVolume = _soundsSettings->SoundVolume().Value(),
+        .MusicVolume = _musicSettings->MusicVolume().Value(),
+    };
+    _adDisplayManager->LockAd();
+    return ABasePopup::Show();
+}
+
+Task<> SettingsScreen::Hide()
+{
+    Click();
+    return ABasePopup::Hide();
+}
+
+void SettingsScreen::BindVolumes()
+{
+    _soundsSlider->SetValue(_soundsSettings->SoundVolume().Value());
+    _soundsSlider->OnValueChanged()
+        .Subscribe([this](float volume) { _soundsSettings->SoundVolume().Set(volume); })
+        .AddTo(*this);
+
+    _musicSlider->SetValue(_musicSettings->MusicVolume().Value());
+    _musicSlider->OnValueChanged()
+        .Subscribe([this](float volume) { _musicSettings->MusicVolume().Set(volume); })
+        .AddTo(*this);
+}
+
+void SettingsScreen::BindVibration()
+{
+    _vibroToggle->SetIsOn(_allSoundsService->IsEnableVibration());
+    _vibroToggle->OnValueChanged()
+        .Subscribe([this](bool isOn) {
+            _allSoundsService->SetIsEnableVibration(isOn);
+            Click();
+        })
+        .AddTo(*this);
+}
+
+void SettingsScreen::BindLanguage()
+{
+    _languageSelector.emplace(_currentlanguage);
+    _prevLanguageButton->OnClick()
+        .Subscribe([this] {
+            _languageSelector->PrevLanguage();
+            Click();
+        })
+        .AddTo(*this);
+    _nextLanguageButton->OnClick()
+        .Subscribe([this] {
+            _languageSelector->NextLanguage();
+            Click();
+        })
+        .AddTo(*this);
+}
+
+void SettingsScreen::Accept()
+{
+    Close();
+    _accepted.Emit();
+}
+
+void SettingsScreen::Cancel()
+{
+    _languageSelector->SetLanguage(_oldData.LanguageTag);
+    _soundsSlider->SetValue(_oldData.SoundVolume);
+    _musicSlider->SetValue(_oldData.MusicVolume);
+    Close();
+}
+
+void SettingsScreen::Close()
+{
+    _popupService->HideCurrentScreen().Forget();
+    _adDisplayManager->UnLockAd();
+}
+
+} // namespace Quorbel::Rerudar::View::UiScreens

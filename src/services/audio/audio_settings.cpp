@@ -1,0 +1,54 @@
+#include "services/audio/audio_settings.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::Rerudar::View::Audio {
+
+AudioSettings::AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings,
+                             Ref<IMusicSettings> bgmSettings, Named<"savefile", std::string> savefile,
+                             Named<"defaults", SaveData> defaults)
+    : _saveService(std::move(saveService)),
+      _sfxSettings(std::move(sfxSettings)),
+      _bgmSettings(std::move(bgmSettings)),
+      _savefile(std::move(savefile.value)),
+      _defaults(defaults.value)
+{}
+
+Task<> AudioSettings::BootInitializeAsync()
+{
+    if (std::exchange(_initialized, true)) {
+        throw std::logic_error("Already initialized");
+    }
+    const auto loaded = co_await _saveService->LoadAsync<SaveData>(_savefile);
+    const SaveData& data = loaded.Successful ? loaded.ResultData : _defaults;
+    Adopt(_sfxSettings->SoundVolume(), data.SoundVolume);
+    Adopt(_bgmSettings->MusicVolume(), data.MusicVolume);
+}
+
+void AudioSettings::Tick()
+{
+    if (_isDirty && !_isBusy) {
+        Save().Forget();
+    }
+}
+
+void AudioSettings::Adopt(ReactiveProperty<float>& volume, float stored)
+{
+    // A damaged record must not deafen anyone.
+    volume.Set(std::clamp(stored, 0.0F, 1.0F));
+    volume.Subscribe([this](float) { _isDirty = true; }).AddTo(_disposablesCache);
+}
+
+Task<> AudioSettings::Save()
+{
+    _isDirty = false;
+    _isBusy = true;
+    const auto result =
+        co_await _saveService->SaveAsync(_savefile, SaveData{MusicVolume().Value(), SoundVolume().Value()});
+    if (!result.Successful) {
+        Log::Error("Saving audio settings to file {} failed! {}", _savefile, result.ErrorMessage);
+    }
+    _isBusy = false;
+}
+
+} // namespace Quorbel::Rerudar::View::Audio

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/di/entry_points.hpp"
+#include "framework/brindlework/disposables_cache.hpp"
+#include "framework/zarnoc/custom_boot_initializable.hpp"
+#include "services/audio/volume_settings.hpp"
+#include "services/save/save_service.hpp"
+
+namespace Quorbel::Rerudar::View::Audio {
+
+/// Both volumes, for those who only watch them.
+class IAudioSettings {
+public:
+    virtual ~IAudioSettings() = default;
+
+    virtual const ReactiveProperty<float>& MusicVolume() const = 0;
+    virtual const ReactiveProperty<float>& SoundVolume() const = 0;
+};
+
+/// Keeps the two volumes from one run to the next. However often they change, it saves at most once a frame, and never
+/// before it has loaded them.
+class AudioSettings final : public IAudioSettings, public ICustomBootInitializable, public Engine::ITickable {
+public:
+    struct SaveData {
+        float MusicVolume = 0;
+        float SoundVolume = 0;
+
+        ENGINE_FIELDS(SaveData, (), MusicVolume, SoundVolume)
+    };
+
+    AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings, Ref<IMusicSettings> bgmSettings,
+                  Named<"savefile", std::string> savefile, Named<"defaults", SaveData> defaults);
+
+    /// Before the two mixers start to follow the volumes.
+    int Priority() const override { return 100; }
+    Task<> BootInitializeAsync() override;
+    void Tick() override;
+
+    const ReactiveProperty<float>& MusicVolume() const override { return _bgmSettings->MusicVolume(); }
+    const ReactiveProperty<float>& SoundVolume() const override { return _sfxSettings->SoundVolume(); }
+
+private:
+    void Adopt(ReactiveProperty<float>& volume, float stored);
+    Task<> Save();
+
+    Ref<ISaveService> _saveService;
+    Ref<ISoundsSettings> _sfxSettings;
+    Ref<IMusicSettings> _bgmSettings;
+    std::string _savefile;
+    SaveData _defaults;
+    bool _initialized = false;
+    bool _isDirty = false;
+    bool _isBusy = false;
+    Brindlework::DisposablesCache _disposablesCache;
+};
+
+} // namespace Quorbel::Rerudar::View::Audio

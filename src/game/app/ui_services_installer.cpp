@@ -3,7 +3,11 @@
 #include "framework/popups/messages/info_message_popup.hpp"
 #include "framework/popups/popup_queues.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/screen_services.hpp"
+#include "game/navigation/settings_screen.hpp"
+#include "game/shell/rate_me/rate_me_popup.hpp"
+#include "game/shell/settings/setting_screen_service.hpp"
 
 namespace Quorbel::Rerudar::View::Installers {
 namespace {
@@ -23,6 +27,7 @@ public:
         builder.Register<MainScreenService>().As<IMainScreenService>();
         builder.RegisterInstance(CreatePopupProvider()).As<IPopupScreenProvider>();
         builder.Register<PopupService>().As<IPopupService>().WithParameter("popupConfig", _popupPriorityConfig);
+        builder.Register<UiScreens::SettingScreenService>().As<UiScreens::ISettingScreenService>();
     }
 
 private:
@@ -35,6 +40,9 @@ private:
     std::shared_ptr<PopupScreenProvider> CreatePopupProvider() const
     {
         auto popups = std::make_shared<PopupScreenProvider>();
+        popups->RegisterScene<UiScreens::ISettingsScreen>(_settingsScreen);
+        popups->RegisterScene<UiScreens::IRateMePopup>(_rateMePopup);
+        popups->RegisterScene<IOurGamesScreen>(_ourGamesScreen);
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
         return popups;
@@ -43,12 +51,18 @@ private:
     void Validate() override;
 
     Asset<PopupPriorityConfig> _popupPriorityConfig;
+    Engine::SceneReference _settingsScreen;
+    Engine::SceneReference _rateMePopup;
+    Engine::SceneReference _ourGamesScreen;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
                   _popupPriorityConfig,
+                  _settingsScreen,
+                  _rateMePopup,
+                  _ourGamesScreen,
                   _errorMessageScreen,
                   _infoMessageScreen)
     // clang-format on

@@ -41,7 +41,7 @@ private:
     {
         auto popups = std::make_shared<PopupScreenProvider>();
         popups->RegisterScene<UiScreens::ISettingsScreen>(_settingsScreen);
-        popups->RegisterScene<UiScreens::IRateMePopup>(_rateMePopup);
+        popups->RegisterScene<UiScreens::IRateMePopup>(_rateMeScreen);
         popups->RegisterScene<IOurGamesScreen>(_ourGamesScreen);
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
@@ -52,7 +52,7 @@ private:
 
     Asset<PopupPriorityConfig> _popupPriorityConfig;
     Engine::SceneReference _settingsScreen;
-    Engine::SceneReference _rateMePopup;
+    Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
@@ -61,7 +61,7 @@ private:
     ENGINE_FIELDS(UiServicesInstaller, (),
                   _popupPriorityConfig,
                   _settingsScreen,
-                  _rateMePopup,
+                  _rateMeScreen,
                   _ourGamesScreen,
                   _errorMessageScreen,
                   _infoMessageScreen)

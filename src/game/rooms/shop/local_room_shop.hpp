@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/assets/content_reference.hpp"
+#include "game/economy/props_saves.hpp"
+#include "game/rooms/shop/shop_panel.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Quorbel::Rerudar::View::Audio {
+class AllSoundsService;
+}
+
+namespace Quorbel::Rerudar {
+
+class Balancer;
+class IBusService;
+class MoneyContainer;
+class PropsBrain;
+class RoomBrain;
+class RoomNarrativeRecordPlayer;
+class RoomShopBtn;
+struct ShopBtnData;
+
+/// The prop shop: a row for each prop of the room, which sells its next level. A row is locked until the prop above it
+/// has been bought. The room shows what was bought once the panel has closed.
+class LocalRoomShop final : public AShopPanel {
+public:
+    void Construct(Ref<IBusService> bridgeService, Ref<ISaveService> saveService,
+                   Ref<View::Audio::AllSoundsService> soundService, Ref<RoomNarrativeRecordPlayer> roomNarrative);
+
+    /// Starts the room's controller, too. The props stay shared with `view`.
+    void Configure(std::shared_ptr<RoomProps> data, Ref<PropsBrain> view, Asset<Balancer> balancer);
+
+    /// Sells the next level of a row's prop for the whole part of its price. False, and nothing paid, when the prop is
+    /// at its last level or the balance falls short.
+    bool UpgradeProp(const RoomShopBtn& row);
+
+    /// Marks each row as affordable or not.
+    void UpdatePrices();
+
+    /// The room's props after a purchase, and `false`: it is not their first showing.
+    Observable<const RoomProps&, bool> OnPropsUpgraded() const { return _propsUpgraded; }
+
+    Ref<RoomBrain> Room() const { return _roomBrain; }
+    const Rerudar::MoneyContainer& MoneyContainer() const;
+    const Engine::Prefab& RowTemplate() const { return _shopBtn; }
+
+private:
+    void OnClosed() override;
+
+    void CreateRows();
+    void UpdateRow(std::size_t index);
+    bool IsUnlocked(std::size_t index) const;
+    ShopBtnData DescribeRow(const std::string& key) const;
+    void TellStoryOf(const std::string& key);
+
+    Ref<RoomBrain> _roomBrain;
+    Ref<Engine::ScrollView> _scrollRect;
+    Engine::Prefab _shopBtn;
+
+    Ref<IBusService> _bridgeService;
+    Ref<ISaveService> _saveService;
+    Ref<View::Audio::AllSoundsService> _soundService;
+    Ref<RoomNarrativeRecordPlayer> _roomNarrative;
+
+    Asset<Balancer> _balancer;
+    std::shared_ptr<RoomProps> _roomPropsData;
+    Ref<PropsBrain> _propsBrain;
+    std::vector<Ref<RoomShopBtn>> _optimizedBtns;
+    int _buildId = 0;
+    std::string _fiveSlotKey;
+    Subject<const RoomProps&, bool> _propsUpgraded;
+
+    ENGINE_FIELDS(LocalRoomShop, (AShopPanel), _roomBrain, _scrollRect, _shopBtn)
+};
+
+} // namespace Quorbel::Rerudar

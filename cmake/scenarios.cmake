@@ -1,5 +1,6 @@
 # Makes a test of every playtest script under a folder. A script runs once with the default options, or else once for
-# each of its lines "# run: OPTIONS". It starts in the build's folder scenarios/, where its screenshots end up.
+# each of its lines "# run: OPTIONS". It starts in the build's folder scenarios/, where its screenshots end up. The
+# folder after --content lies beside the script.
 function(rerudar_scenarios folder)
     set(workplace "${PROJECT_BINARY_DIR}/scenarios")
     file(MAKE_DIRECTORY "${workplace}")
@@ -15,6 +16,8 @@ function(rerudar_scenarios folder)
             string(REGEX REPLACE "\\.playtest$" "${options}" name "${script}")
             string(REGEX REPLACE "[ /]+-*" "." name "${name}")
             separate_arguments(options UNIX_COMMAND "${options}")
+            cmake_path(GET script PARENT_PATH beside)
+            string(REPLACE "--content;" "--content;${folder}/${beside}/" options "${options}")
             add_test(NAME scenario.${name} COMMAND playtest ${options} "${folder}/${script}"
                 WORKING_DIRECTORY "${workplace}")
         endforeach()

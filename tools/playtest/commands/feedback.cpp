@@ -1,0 +1,37 @@
+#include "engine/scene/scene_manager.hpp"
+#include "playtest/script/command.hpp"
+#include "services/audio/all_sounds_scene.hpp"
+
+#include <fmt/format.h>
+
+namespace Playtest {
+namespace {
+
+std::string RingingSounds(Driver& driver, Arguments&)
+{
+    driver.RequireRunning();
+    std::vector<std::string> names;
+    for (const auto& scene :
+         Engine::Runtime::Get<Engine::SceneManager>().FindAll<Quorbel::Rerudar::IAllSoundsScene>()) {
+        for (const auto& source : scene->SoundSources()) {
+            if (source->IsPlaying()) {
+                const std::string& address = source->Clip().Address();
+                names.push_back(address.substr(address.rfind('/') + 1));
+            }
+        }
+    }
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+std::string OpenedAddresses(Driver& driver, Arguments&)
+{
+    return fmt::format("{}", fmt::join(driver.Device().addresses, " "));
+}
+
+const bool added = AddCommands({
+    {"sounds", "", RingingSounds},
+    {"addresses", "", OpenedAddresses},
+});
+
+} // namespace
+} // namespace Playtest

@@ -12,5 +12,3 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_ttf)
 pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
-
-find_package(GTest REQUIRED)

@@ -6,9 +6,11 @@
 #include "platform/environment.hpp"
 #include "platform/log_output.hpp"
 #include "platform/main_loop.hpp"
+#include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/storage/file_analytics.hpp"
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "platform/system_clock.hpp"
@@ -18,15 +20,20 @@
 
 namespace {
 
-void Play()
+constexpr const char* Title = "Rerudar";
+
+void Play(const std::shared_ptr<Engine::IDevice>& device)
 {
     // First of all, so that a second copy of the game is refused before it shows a window.
     const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
-    const std::shared_ptr window = Platform::SdlWindow::OnDesktop("Rerudar");
+    const std::shared_ptr window = Platform::SdlWindow::OnDesktop(Title);
+    const auto clock = std::make_shared<Platform::SystemClock>();
     const Engine::Ports ports{
-        .clock = std::make_shared<Platform::SystemClock>(),
+        .clock = clock,
         .preferences = preferences,
         .gameServices = std::make_shared<Platform::LocalGameServices>(Platform::CloudFolder(), Platform::PlayerName()),
+        .device = device,
+        .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
         .sound = Platform::OpenAlSound::Open(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
@@ -39,7 +46,7 @@ void Play()
     };
 
     Engine::Application application(ports, settings);
-    window->SetIcon(Engine::Sprite::Load("shell/window_icon").ReadPixels());
+    window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
     Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
     Platform::RunMainLoop(application, *window);
 }
@@ -50,12 +57,14 @@ int main()
 {
     const Engine::Subscription console = Platform::LogToStandardError();
     Engine::Subscription logFile;
+    const auto device = std::make_shared<Platform::SdlDevice>();
     try {
         logFile = Platform::LogToFile(Platform::DataFolder() + "/rerudar.log");
-        Play();
-        return EXIT_SUCCESS;
+        Play(device);
+        return device->HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Engine::Log::Error("{}", error.what());
+        device->ShowMessage(Title, std::string("The game could not start.\n\n") + error.what());
         return EXIT_FAILURE;
     }
 }

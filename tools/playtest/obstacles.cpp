@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
+#include "game/navigation/visual_clouds_blocker.hpp"
+#include "game/shell/loading/loading_screen_scene.hpp"
 #include "playtest/target.hpp"
 
 namespace Playtest {
@@ -32,6 +34,12 @@ bool IsShowing(const Target& target)
 
 std::optional<std::string> FindTransition()
 {
+    if (Any(&Quorbel::Rerudar::View::LoadingScreenScene::IsInTheWay)) {
+        return "the loading screen is still up";
+    }
+    if (Any(&Quorbel::Rerudar::VisualCloudsBlocker::IsBlocking)) {
+        return "the cloud is still in the way";
+    }
     if (Any(&UiScenes::AnimatedUIPanel::IsAnimating)) {
         return "a panel is still animating";
     }

@@ -3,17 +3,21 @@
 #include "framework/popups/messages/info_message_popup.hpp"
 #include "framework/popups/popup_queues.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/screen_services.hpp"
 #include "game/navigation/settings_screen.hpp"
+#include "game/shell/age/neutral_age_screen.hpp"
 #include "game/shell/rate_me/rate_me_popup.hpp"
 #include "game/shell/settings/setting_screen_service.hpp"
+#include "game/shell/splash/splash_screen.hpp"
 
 namespace Quorbel::Rerudar::View::Installers {
 namespace {
 
 using ::Game::View::Popup::ErrorMessage::IErrorMessagePopup;
 using ::Game::View::Popup::InfoMessage::IInfoMessagePopup;
+using ::Game::View::Screens::SplashScreen::ISplashScreen;
 using ::Game::View::Services::PopupService::IPopupScreenProvider;
 using ::Game::View::Services::PopupService::PopupScreenProvider;
 using ::Services::PopupService::PopupPriorityConfig;
@@ -34,6 +38,9 @@ private:
     std::shared_ptr<MainScreensProvider> CreateMainScreensProvider() const
     {
         auto screens = std::make_shared<MainScreensProvider>();
+        screens->RegisterScene<ISplashScreen>(_splashScreen);
+        screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreen);
+        screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         return screens;
     }
 
@@ -51,6 +58,9 @@ private:
     void Validate() override;
 
     Asset<PopupPriorityConfig> _popupPriorityConfig;
+    Engine::SceneReference _splashScreen;
+    Engine::SceneReference _neutralAgeScreen;
+    Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -60,6 +70,9 @@ private:
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
                   _popupPriorityConfig,
+                  _splashScreen,
+                  _neutralAgeScreen,
+                  _mainMenuScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

@@ -12,13 +12,13 @@ class YoungModeServiceInstaller final : public Zarnoc::AScriptableInstaller {
 public:
     void Install(Engine::ContainerBuilder& builder) override
     {
-        builder.Register<YoungModeService>().As<IYoungModeService>().WithParameter("saveFileName", _saveFileName);
+        builder.Register<YoungModeService>().As<IYoungModeService>().WithParameter("saveFileName", SaveFileName);
     }
 
 private:
-    std::string _saveFileName = "YoungMode";
+    std::string SaveFileName = "YoungMode";
 
-    ENGINE_FIELDS(YoungModeServiceInstaller, (), _saveFileName)
+    ENGINE_FIELDS(YoungModeServiceInstaller, (), SaveFileName)
 };
 ENGINE_REGISTER_ASSET(YoungModeServiceInstaller);
 

@@ -1,0 +1,43 @@
+#include "game/app/flow/app_state_boot.hpp"
+
+#include "game/app/flow/app_state_advert_service_initialization.hpp"
+#include "game/app/flow/app_state_age_selector.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::Rerudar::App {
+
+void AppStateBoot::Construct(Ref<IAppStateService> appStateService,
+                             std::vector<Ref<ICustomBootInitializable>> bootInitializables,
+                             Ref<Advertisements::IYoungModeService> youngModeService,
+                             Ref<View::IRateMePopupService> rateMePopupService,
+                             Ref<IAppTrackingTransparencyService> inAppTrackingTransparencyService,
+                             Ref<Engine::IAnalytics> analytics)
+{
+    _appStateService = std::move(appStateService);
+    _bootInitializables = std::move(bootInitializables);
+    _youngModeService = std::move(youngModeService);
+    _rateMePopupService = std::move(rateMePopupService);
+    _inAppTrackingTransparencyService = std::move(inAppTrackingTransparencyService);
+    _analytics = std::move(analytics);
+}
+
+Task<> AppStateBoot::OnEnterAsync()
+{
+    _inAppTrackingTransparencyService->RequestAuthorizationTracking().Forget();
+    std::ranges::stable_sort(_bootInitializables, {}, [](const auto& service) { return service->Priority(); });
+    for (const auto& service : _bootInitializables) {
+        co_await service->BootInitializeAsync();
+    }
+    AnalyticsStartService::InitializeAsync(_analytics).Forget();
+    co_await _youngModeService->InitializeAsync();
+    co_await _rateMePopupService->InitializeAsync();
+}
+
+Task<> AppStateBoot::OnPostEnterAsync()
+{
+    return _youngModeService->IsAgeAsked() ? _appStateService->GoToStateAsync<AppStateAdvertServiceInitialization>()
+                                           : _appStateService->GoToStateAsync<AppStateAgeSelector>();
+}
+
+} // namespace Quorbel::Rerudar::App

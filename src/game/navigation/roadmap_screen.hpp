@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/ui_scenes/ui_screen.hpp"
+
+namespace Quorbel::Rerudar {
+
+class IRoadmapScreen : public virtual UiScenes::IUiScreen {};
+
+} // namespace Quorbel::Rerudar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "framework/prelude.hpp"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Quorbel::Rerudar {
+
+/// The cloud behind which main screens change: the one that leaves covers the view, and the one that arrives uncovers
+/// it. Anybody may do either without a reference. While no cloud is loaded, both end at once.
+class VisualCloudsBlocker final : public Engine::Component {
+public:
+    /// Nothing can be pressed from the start of a cover to the end of the next uncover.
+    static Task<> Cover();
+    static Task<> Uncover();
+
+    /// The cloud is moving. It is not while it rests over the view.
+    static bool CloudsInProgress();
+
+    bool IsBlocking() const;
+
+private:
+    void Awake() override;
+
+    Task<> BlockView();
+    Task<> UnBlockView();
+
+    Ref<Engine::Animator> _anim;
+    int _inDelayMS = 1000;
+    int _outDelayMS = 1000;
+    Ref<Engine::SceneObject> blocker;
+
+    ENGINE_FIELDS(VisualCloudsBlocker, (), _anim, _inDelayMS, _outDelayMS, blocker)
+};
+
+} // namespace Quorbel::Rerudar

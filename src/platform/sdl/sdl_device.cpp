@@ -1,0 +1,35 @@
+#include "platform/sdl/sdl_device.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <SDL.h>
+
+namespace Platform {
+
+namespace Log = Engine::Log;
+
+void SdlDevice::OpenAddress(const std::string& address)
+{
+    // The system's opener gets the address as one argument, but would as gladly run a file or take an option.
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Warning("'{}' is not a web address, and is not opened", address);
+    } else if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("'{}' could not be opened: {}", address, SDL_GetError());
+    }
+}
+
+void SdlDevice::ShowMessage(const std::string& title, const std::string& text)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("A message could not be shown: {}", SDL_GetError());
+    }
+}
+
+void SdlDevice::QuitWithFailure()
+{
+    _failed = true;
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+}
+
+} // namespace Platform

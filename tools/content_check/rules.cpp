@@ -6,9 +6,8 @@ namespace ContentCheck {
 namespace {
 
 constexpr void (*Rules[])(Inspection&) = {
-    CatalogPointsAtFiles,
-    TranslationsAgree,
-    TextsCanBeDrawn,
+    CatalogPointsAtFiles,         TranslationsAgree,     TextsCanBeDrawn, BalanceTablesAreFresh,
+    BalanceTablesCoverEveryLevel, RoomsKeepApartInSaves,
 };
 
 } // namespace

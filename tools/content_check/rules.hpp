@@ -19,4 +19,11 @@ void TranslationsAgree(Inspection& inspection);
 /// Every character of every text has a glyph, and every inline sprite is on the sheet.
 void TextsCanBeDrawn(Inspection& inspection);
 
+/// The baked balance tables can be read, and are what the coefficients give.
+void BalanceTablesAreFresh(Inspection& inspection);
+/// They hold the top level of a room's top grade (the last that has production effects) in every build that can occur.
+void BalanceTablesCoverEveryLevel(Inspection& inspection);
+/// The base room is listed, and no two rooms or boosters share a name, which is their key in the saves.
+void RoomsKeepApartInSaves(Inspection& inspection);
+
 } // namespace ContentCheck

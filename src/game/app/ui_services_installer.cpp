@@ -3,6 +3,8 @@
 #include "framework/popups/messages/info_message_popup.hpp"
 #include "framework/popups/popup_queues.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/economy/offline/daily_reward_popup.hpp"
+#include "game/economy/offline/daily_reward_popup_service.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/screen_services.hpp"
@@ -31,6 +33,7 @@ public:
         builder.Register<MainScreenService>().As<IMainScreenService>();
         builder.RegisterInstance(CreatePopupProvider()).As<IPopupScreenProvider>();
         builder.Register<PopupService>().As<IPopupService>().WithParameter("popupConfig", _popupPriorityConfig);
+        builder.Register<DailyRewardPopupService>().As<IDailyRewardPopupService>();
         builder.Register<UiScreens::SettingScreenService>().As<UiScreens::ISettingScreenService>();
     }
 
@@ -50,6 +53,7 @@ private:
         popups->RegisterScene<UiScreens::ISettingsScreen>(_settingsScreen);
         popups->RegisterScene<UiScreens::IRateMePopup>(_rateMeScreen);
         popups->RegisterScene<IOurGamesScreen>(_ourGamesScreen);
+        popups->RegisterScene<IDailyRewardPopup>(_dailyRewardPopup);
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
         return popups;
@@ -64,6 +68,7 @@ private:
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
+    Engine::SceneReference _dailyRewardPopup;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
 
@@ -76,6 +81,7 @@ private:
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,
+                  _dailyRewardPopup,
                   _errorMessageScreen,
                   _infoMessageScreen)
     // clang-format on

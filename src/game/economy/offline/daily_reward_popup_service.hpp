@@ -1,10 +1,13 @@
 #pragma once
 
-#include "framework/prelude.hpp"
+#include "framework/popups/popup_service.hpp"
+#include "services/advertising/advertisement_service.hpp"
 
 #include <string>
 
 namespace Quorbel::Rerudar {
+
+class IDailyRewardPopup;
 
 /// Tells the player what a room earned while they were away, and offers more for an advert. It moves no money.
 class IDailyRewardPopupService {
@@ -17,6 +20,26 @@ public:
 
     /// What is due on top as the popup closes: 0 for a plain claim, twice the amount after an advert.
     virtual Observable<float> RewardValueObservable() const = 0;
+};
+
+class DailyRewardPopupService final : public IDailyRewardPopupService {
+public:
+    DailyRewardPopupService(Ref<IPopupService> popupService, Ref<IAdvertisementService> advertisementService)
+        : _popupService(std::move(popupService)), _advertisementService(std::move(advertisementService))
+    {}
+
+    void TryToShowRewardPopup(float rewardValue, std::string moneyKey, TimeSpan offline,
+                              bool isMaxOfflineTime) override;
+    Observable<float> RewardValueObservable() const override { return _rewards; }
+
+private:
+    void Wire(IDailyRewardPopup& popup, float rewardValue);
+    Task<> WatchAdvert(Ref<IDailyRewardPopup> popup, float rewardValue);
+    void Settle(const Ref<IDailyRewardPopup>& popup, float extra);
+
+    Ref<IPopupService> _popupService;
+    Ref<IAdvertisementService> _advertisementService;
+    Subject<float> _rewards;
 };
 
 } // namespace Quorbel::Rerudar

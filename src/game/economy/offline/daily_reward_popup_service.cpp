@@ -1,0 +1,45 @@
+#include "game/economy/offline/daily_reward_popup_service.hpp"
+
+#include "game/economy/offline/daily_reward_popup.hpp"
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr float AdvertBonusFactor = 2.0F;
+
+} // namespace
+
+// The service is of the bootstrap scope, and so outlives every popup that it wires.
+void DailyRewardPopupService::TryToShowRewardPopup(float rewardValue, std::string moneyKey, TimeSpan offline,
+                                                   bool isMaxOfflineTime)
+{
+    _popupService->AddForcePopupToQueue<IDailyRewardPopup>([=, this](IDailyRewardPopup& popup) {
+        Wire(popup, rewardValue);
+        popup.SetRewardText(rewardValue, moneyKey, offline, isMaxOfflineTime);
+    });
+}
+
+void DailyRewardPopupService::Wire(IDailyRewardPopup& popup, float rewardValue)
+{
+    const Ref<IDailyRewardPopup> shown = popup;
+    popup.OnCalm().Subscribe([=, this] { Settle(shown, 0.0F); }).AddTo(popup);
+    popup.OnReward().Subscribe([=, this] { WatchAdvert(shown, rewardValue).Forget(); }).AddTo(popup);
+}
+
+Task<> DailyRewardPopupService::WatchAdvert(Ref<IDailyRewardPopup> popup, float rewardValue)
+{
+    if (co_await _advertisementService->ShowRewardedAsync("reward_ad") == AdvertisementStatus::Completed) {
+        Settle(popup, rewardValue * AdvertBonusFactor);
+    }
+}
+
+// An advert may end after its popup has gone. It still pays, but must not close whichever popup came next.
+void DailyRewardPopupService::Settle(const Ref<IDailyRewardPopup>& popup, float extra)
+{
+    _rewards.Emit(extra);
+    if (popup) {
+        _popupService->HideCurrentScreen().Forget();
+    }
+}
+
+} // namespace Quorbel::Rerudar

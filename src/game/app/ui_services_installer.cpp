@@ -5,6 +5,7 @@
 #include "framework/zarnoc/scriptable_installer.hpp"
 #include "game/economy/offline/daily_reward_popup.hpp"
 #include "game/economy/offline/daily_reward_popup_service.hpp"
+#include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/screen_services.hpp"
@@ -56,6 +57,7 @@ private:
         popups->RegisterScene<IDailyRewardPopup>(_dailyRewardPopup);
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
+        popups->RegisterScene<INarrativeScreen>(_narrativePopup);
         return popups;
     }
 
@@ -69,6 +71,7 @@ private:
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
     Engine::SceneReference _dailyRewardPopup;
+    Engine::SceneReference _narrativePopup;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
 
@@ -82,6 +85,7 @@ private:
                   _rateMeScreen,
                   _ourGamesScreen,
                   _dailyRewardPopup,
+                  _narrativePopup,
                   _errorMessageScreen,
                   _infoMessageScreen)
     // clang-format on

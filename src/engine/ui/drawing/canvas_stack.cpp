@@ -102,15 +102,31 @@ void CanvasStack::Draw(DrawList& list)
         const Appearance& appearance = _regions[item.place.region].appearance;
         if (item.graphic && appearance.tint.a > 0.0F && !appearance.clip.IsEmpty()) {
             list.PushClip(toPixels.Bounds(appearance.clip));
-            Guarded([&] { Draw(list, item, toPixels); });
+            Guarded([&] { Draw(list, item, appearance, toPixels); });
             list.PopClip();
         }
     }
 }
 
-void CanvasStack::Draw(DrawList& list, const Item& item, const Affine& toPixels) const
+void CanvasStack::DrawTree(DrawList& list, const SceneObject& root, Appearance appearance, const Affine& toPixels)
 {
-    const Appearance& appearance = _regions[item.place.region].appearance;
+    if (!root.IsActiveInHierarchy()) {
+        return;
+    }
+    root.ForEachEnabled<IAppearanceModifier>([&](const auto& modifier) { modifier->Modify(appearance); });
+    list.PushClip(toPixels.Bounds(appearance.clip));
+    root.ForEachEnabled<Graphic>([&](Ref<Graphic> graphic) {
+        const Item item{.place = {}, .graphic = std::move(graphic), .shadow = root.GetComponent<DropShadow>()};
+        Guarded([&] { Draw(list, item, appearance, toPixels); });
+    });
+    list.PopClip();
+    for (const auto& child : root.Children()) {
+        DrawTree(list, *child, appearance, toPixels);
+    }
+}
+
+void CanvasStack::Draw(DrawList& list, const Item& item, const Appearance& appearance, const Affine& toPixels)
+{
     Graphic& graphic = *item.graphic;
     const Brush brush{toPixels * appearance.distortion * graphic.Transform().LocalToWorld(),
                       appearance.tint * graphic.Tint()};

@@ -25,6 +25,9 @@ public:
     /// The frontmost object that takes a press at this point of the canvas.
     Ref<SceneObject> HitTest(Vec2 point);
 
+    /// Draws one tree once more, in tree order and whatever its canvases say.
+    static void DrawTree(DrawList& list, const SceneObject& root, Appearance appearance, const Affine& toPixels);
+
 private:
     /// A subtree with an appearance of its own. It comes after the region that encloses it; the first is the canvas.
     struct Region {
@@ -51,7 +54,7 @@ private:
     void Rebuild();
     void Collect(const SceneObject& object, Place place);
     void Draw(DrawList& list);
-    void Draw(DrawList& list, const Item& item, const Affine& toPixels) const;
+    static void Draw(DrawList& list, const Item& item, const Appearance& appearance, const Affine& toPixels);
 
     std::vector<Region> _regions;
     std::vector<Item> _items;

@@ -1,0 +1,105 @@
+#include "game/narrative/roadmap_narrative_record_player.hpp"
+
+namespace Quorbel::Rerudar {
+namespace {
+
+// Each names both a save and a pack.
+constexpr auto NarrativeKey = "TutorRM";
+constexpr auto NarrativeBankKey = "TutorBankRM";
+
+constexpr int NotStarted = -1;
+constexpr int BankRowStep = 0;
+constexpr int CurrencyExchangeStep = 1;
+constexpr auto PauseBetweenBankSteps = 500ms;
+
+} // namespace
+
+RoadmapNarrativeRecordPlayer::RoadmapNarrativeRecordPlayer(Ref<INarrativeService> narrativeService,
+                                                           Ref<ISaveService> saveService, Ref<IBusService> busService)
+    : _narrativeService(std::move(narrativeService)),
+      _saveService(std::move(saveService)),
+      _busService(std::move(busService))
+{}
+
+void RoadmapNarrativeRecordPlayer::SetTargetRect(int stepId, Ref<Engine::SceneObject> rect)
+{
+    _targetRectDicitonary[stepId] = std::move(rect);
+}
+
+void RoadmapNarrativeRecordPlayer::TryToShowStartRoadmapTip()
+{
+    if (Record().step < BaseRoomStep) {
+        ForceNarrative(BaseRoomStep);
+    } else if (Record().step == BaseRoomStep &&
+               _busService->GetCurrentCPS("Coins") >= NeedSoftCurrencyIncomeToShowBankTip) {
+        ForceNarrative(BankStep);
+    }
+}
+
+void RoadmapNarrativeRecordPlayer::TryToShowStartBankTip()
+{
+    if (Record().step == BankStep && Record().bankStep == BankRowStep) {
+        ForceBankNarrative(BankRowStep, [this] { ShowExchangeTipSoon().Forget(); });
+    }
+}
+
+void RoadmapNarrativeRecordPlayer::TryToShowClearGarbageTip()
+{
+    if (Record().step < ClearGarbageStep && _busService->GetCurrentCoins("DozOduzi") >= NeedBucksToShowBankTip) {
+        ForceNarrative(ClearGarbageStep);
+    }
+}
+
+void RoadmapNarrativeRecordPlayer::TryToShowBuildTip()
+{
+    if (Record().step < BuildStep) {
+        ForceNarrative(BuildStep);
+    }
+}
+
+void RoadmapNarrativeRecordPlayer::ForceNarrative(int id)
+{
+    if (AimSpotlightAt(id)) {
+        Record().step = id;
+        _narrativeService->Play(NarrativeKey, id, [this, id] { _saveService->FastSave(NarrativeKey, id); });
+    }
+}
+
+void RoadmapNarrativeRecordPlayer::ForceBankNarrative(int id, std::function<void()> action)
+{
+    if (AimSpotlightAt(BankRowTarget + id)) {
+        Record().bankStep = id;
+        _narrativeService->Play(NarrativeBankKey, id, [this, id, action = std::move(action)] {
+            if (action) {
+                action();
+            }
+            _saveService->FastSave(NarrativeBankKey, id);
+        });
+    }
+}
+
+RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
+{
+    if (!_progress) {
+        _progress = Progress{.step = _saveService->FastLoad<int>(NarrativeKey).value_or(NotStarted),
+                             .bankStep = _saveService->FastLoad<int>(NarrativeBankKey).value_or(BankRowStep)};
+    }
+    return *_progress;
+}
+
+bool RoadmapNarrativeRecordPlayer::AimSpotlightAt(int targetId)
+{
+    const Ref<Engine::SceneObject>& target = _targetRectDicitonary[targetId];
+    if (target) {
+        _narrativeService->SetBlackEffectRect(target);
+    }
+    return static_cast<bool>(target);
+}
+
+Task<> RoadmapNarrativeRecordPlayer::ShowExchangeTipSoon()
+{
+    co_await Delay(PauseBetweenBankSteps);
+    ForceBankNarrative(CurrencyExchangeStep);
+}
+
+} // namespace Quorbel::Rerudar

@@ -1,9 +1,12 @@
 #include "playtest/obstacles.hpp"
 
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/button.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
+#include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/shell/loading/loading_screen_scene.hpp"
+#include "playtest/finger.hpp"
 #include "playtest/target.hpp"
 
 namespace Playtest {
@@ -28,8 +31,10 @@ bool IsShowing(const Target& target)
     if (!found) {
         return false;
     }
-    const auto screen = ObjectOf(found)->GetComponent<UiScenes::ABaseScreen>();
-    return !screen || screen->OnScreen().Value();
+    // A screen with no panel shows from the moment it is loaded.
+    const Ref<SceneObject> object = ObjectOf(found);
+    const auto screen = object->GetComponent<UiScenes::ABaseScreen>();
+    return !screen || !object->GetComponent<UiScenes::AnimatedUIPanel>() || screen->OnScreen().Value();
 }
 
 std::optional<std::string> FindTransition()
@@ -44,6 +49,18 @@ std::optional<std::string> FindTransition()
         return "a panel is still animating";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> AdvanceNarrative(Driver& driver)
+{
+    if (Runtime::Get<SceneManager>().FindAll<Quorbel::Rerudar::INarrativeScreen>().empty()) {
+        return std::nullopt;
+    }
+    const Target next("Narrative._nextButton");
+    if (const auto button = next.Find().As<Button>(); button && button->Responds()) {
+        Finger(driver).Tap(next);
+    }
+    return "a narrative is still playing";
 }
 
 } // namespace Playtest

@@ -8,6 +8,7 @@
 #include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/our_games_screen.hpp"
+#include "game/navigation/roadmap_screen.hpp"
 #include "game/navigation/screen_services.hpp"
 #include "game/navigation/settings_screen.hpp"
 #include "game/shell/age/neutral_age_screen.hpp"
@@ -45,6 +46,7 @@ private:
         screens->RegisterScene<ISplashScreen>(_splashScreen);
         screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreen);
         screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
+        screens->RegisterScene<IRoadmapScreen>(_roadmapScreenScene);
         return screens;
     }
 
@@ -67,6 +69,7 @@ private:
     Engine::SceneReference _splashScreen;
     Engine::SceneReference _neutralAgeScreen;
     Engine::SceneReference _mainMenuScreen;
+    Engine::SceneReference _roadmapScreenScene;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -81,6 +84,7 @@ private:
                   _splashScreen,
                   _neutralAgeScreen,
                   _mainMenuScreen,
+                  _roadmapScreenScene,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

@@ -60,7 +60,10 @@ void Await(Driver& driver, Arguments& arguments)
 
 void Settle(Driver& driver, Arguments&)
 {
-    RunUntilClear(driver, [&] { return FindTransition(); });
+    RunUntilClear(driver, [&] {
+        const std::optional<std::string> transition = FindTransition();
+        return transition ? transition : AdvanceNarrative(driver);
+    });
 }
 
 const bool added = AddCommands({

@@ -1,0 +1,92 @@
+#include "game/navigation/roadmap_screen.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "framework/popups/popup_service.hpp"
+#include "framework/ui_scenes/base_screen.hpp"
+#include "game/navigation/main_menu_screen.hpp"
+#include "game/navigation/move_behind_cloud.hpp"
+#include "game/navigation/room_screen.hpp"
+#include "game/roadmap/roadmap_brain.hpp"
+#include "services/audio/all_sounds_service.hpp"
+
+namespace Quorbel::Rerudar::View {
+namespace {
+
+constexpr Engine::Vec2 MiddleOfTheStreet{0.5F, 0.0F};
+
+/// The hub between the rooms and the main menu. It comes and goes behind the cloud, so it has no panel to animate, and
+/// it makes one move at a time.
+class RoadmapScreen final : public UiScenes::ABaseScreen, public IRoadmapScreen {
+public:
+    void Construct(Ref<IMainScreenService> mainScreenService, Ref<IBusService> busService,
+                   Ref<IPopupService> popupService, Ref<AllSoundsService> soundService)
+    {
+        _mainScreenService = std::move(mainScreenService);
+        _busService = std::move(busService);
+        _popupService = std::move(popupService);
+        _soundService = std::move(soundService);
+    }
+
+    Task<> InitializeAsync() override
+    {
+        if (std::exchange(_initialized, true)) {
+            throw std::logic_error("Already initialized");
+        }
+        _mainMenuButton->OnClick().Subscribe([this] { OpenMainMenu(); }).AddTo(*this);
+        _brain->LoadMap([this](Asset<Balancer> balancer) { OpenRerudar(std::move(balancer)); });
+        roadmapScrollView->SetNormalizedPosition(MiddleOfTheStreet);
+        co_return;
+    }
+
+    Task<> Show() override
+    {
+        _busService->OnUpdateMoneyValue();
+        return VisualCloudsBlocker::Uncover();
+    }
+
+    Task<> Hide() override { return CompletedTask(); }
+
+private:
+    void OpenRerudar(Asset<Balancer> balancer)
+    {
+        if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
+            _soundService->PlaySound(ESoundType::UiClick);
+            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer); }).Forget();
+        }
+    }
+
+    /// Also in the middle of a narrative, which it cuts short.
+    void OpenMainMenu()
+    {
+        if (!IsOpenProcess) {
+            MoveTo<IMainMenuScreen>().Forget();
+        }
+    }
+
+    template <class TScreen>
+    Task<> MoveTo(Brindlework::Setup<TScreen> setup = {})
+    {
+        IsOpenProcess = true;
+        _popupService->HideCurrentScreen().Forget();
+        co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup));
+        IsOpenProcess = false;
+    }
+
+    Ref<RoadmapBrain> _brain;
+    Ref<Engine::Button> _mainMenuButton;
+    Ref<Engine::ScrollView> roadmapScrollView;
+
+    Ref<IMainScreenService> _mainScreenService;
+    Ref<IBusService> _busService;
+    Ref<IPopupService> _popupService;
+    Ref<AllSoundsService> _soundService;
+    bool IsOpenProcess = false;
+    bool _initialized = false;
+
+    ENGINE_FIELDS(RoadmapScreen, (), _brain, _mainMenuButton, roadmapScrollView)
+};
+ENGINE_REGISTER_COMPONENT(RoadmapScreen);
+
+} // namespace
+} // namespace Quorbel::Rerudar::View

@@ -59,6 +59,9 @@ _installers: [
         }
     }
 
+    /// Destroys the services while what they write can still be committed, as unloading their scene does.
+    static void EndServices() { Engine::Runtime::Get<Installed>().container.reset(); }
+
     /// Quits, stays closed for a while and boots again.
     void ReopenAfter(TimeSpan closed)
     {

@@ -8,8 +8,8 @@ class Balancer;
 
 class IRoomScreen : public virtual UiScenes::IUiScreen {
 public:
-    /// Builds that room. It is the screen's setup.
-    virtual void Configure(Asset<Balancer> balancer) = 0;
+    /// The setup of the screen: builds that room, and then lifts the cloud. Nobody has to wait for it.
+    virtual Task<> Configure(Asset<Balancer> balancer) = 0;
 };
 
 } // namespace Quorbel::Rerudar

@@ -52,7 +52,7 @@ private:
     {
         if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
-            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer); }).Forget();
+            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); }).Forget();
         }
     }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/assets/content_reference.hpp"
+#include "game/economy/props_saves.hpp"
 #include "game/rooms/props/prop_view.hpp"
-
-#include <tsl/ordered_map.h>
+#include "game/rooms/props/room_zoom.hpp"
 
 #include <deque>
 #include <map>
@@ -11,16 +12,30 @@ namespace Game::CharacterAnimation {
 class CharacterAnimationHandler;
 }
 
+namespace Quorbel::Rerudar::View {
+class LocalRoomShop;
+}
+
 namespace Quorbel::Rerudar {
 
 class Balancer;
 class IBusService;
-class LocalRoomShop;
-struct PropData;
 
-/// The controller of one room's props and characters.
+struct ConfigureRoomData {
+    /// Shared with the shop, which raises the levels.
+    std::shared_ptr<RoomProps> saveData;
+    Asset<Balancer> balancer;
+    Ref<View::LocalRoomShop> localRoomShop;
+};
+
+/// The root of a room's props. It shows each prop at the grade of its level, zooms out as the room fills, and keeps the
+/// characters at work: the hero with the player's taps, the helpers by the clock.
 class PropsBrain final : public Engine::Component {
 public:
+    /// Adds the props that the save lacks, at level 0, and starts the shop, which starts the room.
+    void Configure(ConfigureRoomData data, Ref<IBusService> busService);
+
+    /// A prop's place in this list is its id in the balance tables.
     const std::vector<Ref<PropView>>& PropViews() const { return _propsViews; }
 
     /// Empty when the room has no prop of that key.
@@ -29,10 +44,53 @@ public:
     /// Shows the pending changes of grade, one a frame, and then zooms out as far as the props need.
     Task<> QueuepropsUpgrade();
 
-private:
-    std::vector<Ref<PropView>> _propsViews;
+    /// The zoom that the props on show call for.
+    RoomZoom NewZoom() const { return {_currentTransform, _renderers}; }
 
-    ENGINE_FIELDS(PropsBrain, (), _propsViews)
+private:
+    using Character = Ref<Game::CharacterAnimation::CharacterAnimationHandler>;
+
+    struct QueueElement {
+        Ref<PropView> CurrentView;
+        Grade CurrentGrade;
+    };
+
+    void Validate() override;
+    void OnDisable() override { _handlers.clear(); }
+
+    void AddUnsavedProps();
+    void UpdateProps(bool isFirst);
+    void ShowGrade(const QueueElement& change) const;
+    Task<> Zoom();
+
+    void WorkloadHandler(float clickVelocity) const;
+    void StepHelpers() const;
+
+    std::vector<Ref<PropView>> _propsViews;
+    /// What the zoom scales.
+    Ref<Engine::SceneObject> _currentTransform;
+    /// The zoom's markers.
+    std::vector<Ref<Engine::SceneObject>> _renderers;
+    /// Played over a prop whose grade has changed. It removes itself.
+    Engine::Prefab UpgradeVFX;
+
+    Character _originAnimator;
+    std::vector<Character> _helpersAnimators;
+    /// In milliseconds, from one step of the helpers to the next.
+    int _helpersFramesRate = 500;
+    std::vector<Ref<VFXView>> _charactersViews;
+    /// For each workload, the tap velocity above which it holds.
+    std::map<int, int> _workloadStates{{0, 5}, {1, 15}, {2, 25}};
+
+    Ref<IBusService> _busService;
+    Asset<Balancer> _balancer;
+    std::shared_ptr<RoomProps> _saveData;
+    std::deque<QueueElement> _queueElements;
+    CancellationTokenSource _zooming;
+    std::vector<Subscription> _handlers;
+
+    ENGINE_FIELDS(PropsBrain, (), _propsViews, _currentTransform, _renderers, UpgradeVFX, _originAnimator,
+                  _helpersAnimators, _helpersFramesRate, _charactersViews, _workloadStates)
 };
 
 } // namespace Quorbel::Rerudar

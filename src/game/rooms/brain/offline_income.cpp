@@ -1,0 +1,45 @@
+#include "game/rooms/brain/offline_income.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr const char* ExitTimeKey = "ExitTime";
+
+} // namespace
+
+Absence Absence::Since(DateTime exitTime, const Balancer& room, const ITimerHolder& timers)
+{
+    const TimeSpan longest = std::chrono::hours(room.MaximumOfflineTimeHours);
+    const TimeSpan away = std::max(Time::Now() - exitTime, TimeSpan::zero());
+    const TimeSpan span = std::min(away, longest);
+
+    Seconds worth = span;
+    for (const BoosterData& booster : room.BoosterDatas->LocalBoosters) {
+        const auto timer = timers.GetTimerData(booster.TimerKey());
+        if (timer && booster.WorksOnPassiveIncome) {
+            worth += Seconds(std::clamp(timer->EndTime() - exitTime, TimeSpan::zero(), span)) * booster.Coefficient;
+        }
+    }
+    return {.span = span, .isCapped = away > longest, .secondsOfIncome = worth.count()};
+}
+
+RoomExitTime::RoomExitTime(Ref<ISaveService> saveService, const std::string& roomName)
+    : _saveService(std::move(saveService)), _roomExitKey(ExitTimeKey + roomName),
+      _exitTimes(_saveService->FastLoad<Record>(ExitTimeKey).value_or(Record()))
+{}
+
+std::optional<DateTime> RoomExitTime::Get() const
+{
+    const auto found = _exitTimes.find(_roomExitKey);
+    return found == _exitTimes.end() ? std::nullopt : std::optional(found->second);
+}
+
+void RoomExitTime::SetToNow()
+{
+    _exitTimes[_roomExitKey] = Time::Now();
+    _saveService->SaveAsync(ExitTimeKey, _exitTimes).Forget();
+}
+
+} // namespace Quorbel::Rerudar

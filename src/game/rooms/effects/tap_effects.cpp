@@ -1,0 +1,40 @@
+#include "game/rooms/effects/tap_effects.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/event_system.hpp"
+
+namespace Quorbel::Rerudar::View {
+
+ENGINE_REGISTER_COMPONENT(TapEffects);
+
+void TapEffects::SpawnTapEffect()
+{
+    if (_effectsPool.empty()) {
+        return;
+    }
+    Engine::ParticleSystem& burst = *_effectsPool[_clickCounter++ % _effectsPool.size()];
+    burst.Transform().SetWorldPosition(Engine::EventSystem::PointerPosition());
+    burst.Play();
+    if (_sfxService) {
+        _sfxService->PlaySound(ESoundType::Tap);
+    }
+}
+
+void TapEffects::Validate()
+{
+    if (maxNumber == 0) {
+        throw std::invalid_argument("the pool needs at least one burst");
+    }
+}
+
+void TapEffects::Awake()
+{
+    while (_template && _effectsPool.size() < maxNumber) {
+        const auto burst = Engine::Instantiate(_template, Object())->GetComponent<Engine::ParticleSystem>();
+        burst->Clear();
+        _effectsPool.push_back(burst);
+    }
+}
+
+} // namespace Quorbel::Rerudar::View

@@ -1,0 +1,146 @@
+#include "game/rooms/props/props_brain.hpp"
+
+#include "engine/animation/particle_system.hpp"
+#include "engine/reactive/interval.hpp"
+#include "engine/scene/component_type.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/rooms/brain/room_brain.hpp"
+#include "game/rooms/characters/character_animation_handler.hpp"
+#include "game/rooms/effects/vfx_view.hpp"
+#include "game/rooms/shop/local_room_shop.hpp"
+
+#include <algorithm>
+
+namespace Quorbel::Rerudar {
+namespace {
+
+/// The width of a prop over which the upgrade effect plays at the size it was authored.
+constexpr float UsualPropWidth = 240.0F;
+
+void PlayOver(Engine::SceneObject& prop, const Engine::Prefab& effect)
+{
+    const Engine::Vec2 size = prop.Transform().Size();
+    Engine::Instantiate(effect, prop, [&](Engine::SceneObject& copy) {
+        copy.Transform().SetSize(size);
+        if (const auto particles = copy.GetComponent<Engine::ParticleSystem>()) {
+            particles->SetParticleScale(size.x / UsualPropWidth);
+        }
+    });
+}
+
+} // namespace
+
+ENGINE_REGISTER_COMPONENT(PropsBrain);
+
+void PropsBrain::Configure(ConfigureRoomData data, Ref<IBusService> busService)
+{
+    _busService = std::move(busService);
+    _balancer = std::move(data.balancer);
+    _saveData = std::move(data.saveData);
+    for (const auto& view : _charactersViews) {
+        view->Configure(_balancer);
+    }
+
+    AddUnsavedProps();
+    UpdateProps(true);
+    QueuepropsUpgrade().Forget();
+
+    View::LocalRoomShop& shop = *data.localRoomShop;
+    shop.Configure(_saveData, *this, _balancer);
+    _handlers.push_back(shop.Room()->OnClicked().Subscribe([this] { _originAnimator->OnNextFrameTrigger(); }));
+    _handlers.push_back(shop.Room()->OnWorckload().Subscribe([this](float velocity) { WorkloadHandler(velocity); }));
+    _handlers.push_back(shop.OnPropsUpgraded().Subscribe([this] { UpdateProps(false); }));
+
+    Engine::Interval(std::chrono::milliseconds(_helpersFramesRate)).Subscribe([this] { StepHelpers(); }).AddTo(*this);
+}
+
+Ref<PropView> PropsBrain::FindProp(const std::string& key) const
+{
+    const auto found = std::ranges::find(_propsViews, key, [](const Ref<PropView>& view) { return view->Key; });
+    return found == _propsViews.end() ? nullptr : *found;
+}
+
+Task<> PropsBrain::QueuepropsUpgrade()
+{
+    // A purchase may replace the queue between two frames.
+    for (auto left = _queueElements.size(); left > 0 && !_queueElements.empty(); --left) {
+        ShowGrade(_queueElements.front());
+        _queueElements.pop_front();
+        co_await NextFrame(Lifetime());
+    }
+    co_await Zoom();
+}
+
+void PropsBrain::Validate()
+{
+    for (const auto& view : _propsViews) {
+        if (FindProp(view->Key) != view) {
+            throw std::invalid_argument(fmt::format("two props have the key '{}'", view->Key));
+        }
+    }
+}
+
+void PropsBrain::AddUnsavedProps()
+{
+    for (int id = 0; const auto& view : _propsViews) {
+        _saveData->try_emplace(view->Key, PropData{.CurrentID = id++, .StartGrade = view->StartGrade});
+    }
+}
+
+void PropsBrain::UpdateProps(bool isFirst)
+{
+    const int buildId = _busService->GetRoomBuildId(_balancer->MoneyKey(), _balancer->RoomName()).value_or(0);
+
+    _queueElements.clear();
+    for (const auto& view : _propsViews) {
+        const int level = _saveData->at(view->Key).CurrentLevel;
+        if (level == 0 && !view->IsExistInStart) {
+            view->SetDisable();
+            continue;
+        }
+        // A hidden prop also reads as grade 0, so one at that grade is always shown again.
+        const Grade& grade = view->GetCurrentGrade(level, _balancer->GetGradeSwichLevel(buildId));
+        if (isFirst || grade.GradeNumber == 0 || grade.GradeNumber != view->CurrentGradeNumber()) {
+            _queueElements.push_back({view, grade});
+        }
+    }
+}
+
+void PropsBrain::ShowGrade(const QueueElement& change) const
+{
+    const auto& [view, grade] = change;
+    const bool isNew = grade.GradeNumber != view->CurrentGradeNumber();
+    view->SeetGradeStetes(grade.GradeNumber);
+    if (isNew && UpgradeVFX) {
+        PlayOver(*grade.Obj, UpgradeVFX);
+    }
+}
+
+Task<> PropsBrain::Zoom()
+{
+    const CancellationToken replaced = _zooming.Restart();
+    RoomZoom zoom = NewZoom();
+    while (!replaced.IsCancellationRequested() && zoom.Step(Time::Delta())) {
+        co_await NextFrame(Lifetime());
+    }
+}
+
+void PropsBrain::WorkloadHandler(float clickVelocity) const
+{
+    int workload = -1;
+    for (const auto& [state, threshold] : _workloadStates) {
+        if (clickVelocity > static_cast<float>(threshold)) {
+            workload = state;
+        }
+    }
+    _originAnimator->SetWorkloadValue(static_cast<float>(workload));
+}
+
+void PropsBrain::StepHelpers() const
+{
+    for (const Character& helper : _helpersAnimators) {
+        helper->OnNextFrameTrigger();
+    }
+}
+
+} // namespace Quorbel::Rerudar

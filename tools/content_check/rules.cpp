@@ -6,8 +6,14 @@ namespace ContentCheck {
 namespace {
 
 constexpr void (*Rules[])(Inspection&) = {
-    CatalogPointsAtFiles,         TranslationsAgree,     TextsCanBeDrawn, BalanceTablesAreFresh,
-    BalanceTablesCoverEveryLevel, RoomsKeepApartInSaves,
+    CatalogPointsAtFiles,
+    TranslationsAgree,
+    TextsCanBeDrawn,
+    BalanceTablesAreFresh,
+    BalanceTablesCoverEveryLevel,
+    RoomsKeepApartInSaves,
+    GradesHaveProductionEffects,
+    ZoomShowsAllProps,
 };
 
 } // namespace

@@ -26,4 +26,9 @@ void BalanceTablesCoverEveryLevel(Inspection& inspection);
 /// The base room is listed, and no two rooms or boosters share a name, which is their key in the saves.
 void RoomsKeepApartInSaves(Inspection& inspection);
 
+/// Every room has props, and production effects for each of their grade numbers.
+void GradesHaveProductionEffects(Inspection& inspection);
+/// Whichever prop was bought last, the zoom ends with every grade of every prop so far in view.
+void ZoomShowsAllProps(Inspection& inspection);
+
 } // namespace ContentCheck

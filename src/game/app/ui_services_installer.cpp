@@ -9,6 +9,7 @@
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/roadmap_screen.hpp"
+#include "game/navigation/room_screen.hpp"
 #include "game/navigation/screen_services.hpp"
 #include "game/navigation/settings_screen.hpp"
 #include "game/shell/age/neutral_age_screen.hpp"
@@ -47,6 +48,7 @@ private:
         screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreen);
         screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         screens->RegisterScene<IRoadmapScreen>(_roadmapScreenScene);
+        screens->RegisterScene<IRoomScreen>(_roomScreen);
         return screens;
     }
 
@@ -70,6 +72,7 @@ private:
     Engine::SceneReference _neutralAgeScreen;
     Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _roadmapScreenScene;
+    Engine::SceneReference _roomScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -85,6 +88,7 @@ private:
                   _neutralAgeScreen,
                   _mainMenuScreen,
                   _roadmapScreenScene,
+                  _roomScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

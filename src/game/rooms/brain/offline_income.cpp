@@ -26,7 +26,8 @@ Absence Absence::Since(DateTime exitTime, const Balancer& room, const ITimerHold
 }
 
 RoomExitTime::RoomExitTime(Ref<ISaveService> saveService, const std::string& roomName)
-    : _saveService(std::move(saveService)), _roomExitKey(ExitTimeKey + roomName),
+    : _saveService(std::move(saveService)),
+      _roomExitKey(ExitTimeKey + roomName),
       _exitTimes(_saveService->FastLoad<Record>(ExitTimeKey).value_or(Record()))
 {}
 

@@ -34,7 +34,7 @@ void RoomBrain::Construct(Ref<IBusService> busService, Ref<ISaveService> saveSer
     _dailyRewardPopupService = std::move(dailyRewardPopupService);
 }
 
-void RoomBrain::Configure(Asset<Balancer> balancer, Ref<View::LocalRoomShop> shop)
+void RoomBrain::Configure(Asset<Balancer> balancer, Ref<LocalRoomShop> shop)
 {
     _balancer = std::move(balancer);
     _roomShop = std::move(shop);
@@ -120,7 +120,9 @@ void RoomBrain::FollowBoosters()
         }
     }
     _busService->OnTimerEnded().Subscribe([this](const std::string& name) { BoosterEndHandler(name); }).AddTo(*this);
-    _busService->OnTimerStarted().Subscribe([this](const std::string& name) { BoosterStartHandler(name); }).AddTo(*this);
+    _busService->OnTimerStarted()
+        .Subscribe([this](const std::string& name) { BoosterStartHandler(name); })
+        .AddTo(*this);
 }
 
 void RoomBrain::ClickHandler()

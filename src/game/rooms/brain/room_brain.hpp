@@ -13,19 +13,19 @@ class Label;
 } // namespace Engine
 
 namespace Quorbel::Rerudar::View {
-class BoostersShop;
-class BoostersUIContainer;
-class ClickUpgrater;
-class LocalRoomShop;
-class ShopTypeSelector;
 class TapEffects;
-} // namespace Quorbel::Rerudar::View
+}
 
 namespace Quorbel::Rerudar {
 
+class BoostersShop;
+class BoostersUIContainer;
+class ClickUpgrater;
 class IDailyRewardPopupService;
+class LocalRoomShop;
 class MoneyView;
 class RoomNarrativeRecordPlayer;
+class ShopTypeSelector;
 
 /// The controller of the open room, and the only way its income reaches the player: at each tap, once a second, and for
 /// the time away when the player comes back. An absence is paid once, whatever becomes of the game afterwards.
@@ -35,7 +35,7 @@ public:
                    Ref<RoomNarrativeRecordPlayer> roomNarrative, Ref<IDailyRewardPopupService> dailyRewardPopupService);
 
     /// Begins the visit, which lasts until the component is destroyed.
-    void Configure(Asset<Balancer> balancer, Ref<View::LocalRoomShop> shop);
+    void Configure(Asset<Balancer> balancer, Ref<LocalRoomShop> shop);
 
     Observable<> OnClicked() const { return _onClicked; }
 
@@ -79,12 +79,12 @@ private:
 
     Ref<Engine::Button> _clickBtn;
     Ref<Engine::Label> _coinsPSText;
-    Ref<View::ClickUpgrater> _clickUpdater;
-    Ref<View::BoostersShop> _boosterShop;
+    Ref<ClickUpgrater> _clickUpdater;
+    Ref<BoostersShop> _boosterShop;
     Ref<View::TapEffects> _tapEffects;
     Ref<MoneyView> _moneyView;
-    Ref<View::BoostersUIContainer> _boostersUIContainer;
-    Ref<View::ShopTypeSelector> _shopTypeSelector;
+    Ref<BoostersUIContainer> _boostersUIContainer;
+    Ref<ShopTypeSelector> _shopTypeSelector;
 
     Ref<IBusService> _busService;
     Ref<ISaveService> _saveService;
@@ -92,7 +92,7 @@ private:
     Ref<IDailyRewardPopupService> _dailyRewardPopupService;
 
     Asset<Balancer> _balancer;
-    Ref<View::LocalRoomShop> _roomShop;
+    Ref<LocalRoomShop> _roomShop;
     /// Nothing until the room is configured.
     std::optional<RoomExitTime> _exitTime;
     bool _isPaused = false;

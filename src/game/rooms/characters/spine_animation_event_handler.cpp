@@ -16,13 +16,20 @@ class SpineAnimationEventHandler final : public Engine::Component {
     {
         using enum AnimationActionType;
         switch (action) {
-        case SHOW_TOY: return _vfxView->ShowToy();
-        case HIDE_TOY: return _vfxView->HideToy();
-        case SHOW_BOX: return _vfxView->ShowBox();
-        case HIDE_BOX: return _vfxView->HideBox().Forget();
-        case SHOW_WORKING_EFFECT: return _vfxView->ShowWorkingEffect();
-        case HIDE_WORKING_EFFECT: return _vfxView->HideWorkingEffect();
-        case SELECTED_NEXT_TOY: return _vfxView->SelectNewToy();
+        case SHOW_TOY:
+            return _vfxView->ShowToy();
+        case HIDE_TOY:
+            return _vfxView->HideToy();
+        case SHOW_BOX:
+            return _vfxView->ShowBox();
+        case HIDE_BOX:
+            return _vfxView->HideBox().Forget();
+        case SHOW_WORKING_EFFECT:
+            return _vfxView->ShowWorkingEffect();
+        case HIDE_WORKING_EFFECT:
+            return _vfxView->HideWorkingEffect();
+        case SELECTED_NEXT_TOY:
+            return _vfxView->SelectNewToy();
         }
     }
 

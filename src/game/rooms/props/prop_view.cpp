@@ -52,7 +52,8 @@ void PropView::Validate()
             grade.Sprite = image->GetSprite();
         }
         if (!grade.Name || !grade.Sprite) {
-            throw std::invalid_argument(fmt::format("grade {} of '{}' needs a name and an icon", grade.GradeNumber, Key));
+            throw std::invalid_argument(
+                fmt::format("grade {} of '{}' needs a name and an icon", grade.GradeNumber, Key));
         }
     }
 }

@@ -15,7 +15,7 @@ namespace Quorbel::Rerudar {
 namespace {
 
 /// The width of a prop over which the upgrade effect plays at the size it was authored.
-constexpr float UsualPropWidth = 240.0F;
+constexpr float UsualPropWidth = 300.0F;
 
 void PlayOver(Engine::SceneObject& prop, const Engine::Prefab& effect)
 {
@@ -45,11 +45,12 @@ void PropsBrain::Configure(ConfigureRoomData data, Ref<IBusService> busService)
     UpdateProps(true);
     QueuepropsUpgrade().Forget();
 
-    View::LocalRoomShop& shop = *data.localRoomShop;
+    LocalRoomShop& shop = *data.localRoomShop;
     shop.Configure(_saveData, *this, _balancer);
     _handlers.push_back(shop.Room()->OnClicked().Subscribe([this] { _originAnimator->OnNextFrameTrigger(); }));
     _handlers.push_back(shop.Room()->OnWorckload().Subscribe([this](float velocity) { WorkloadHandler(velocity); }));
-    _handlers.push_back(shop.OnPropsUpgraded().Subscribe([this] { UpdateProps(false); }));
+    _handlers.push_back(
+        shop.OnPropsUpgraded().Subscribe([this](const RoomProps&, bool isFirst) { UpdateProps(isFirst); }));
 
     Engine::Interval(std::chrono::milliseconds(_helpersFramesRate)).Subscribe([this] { StepHelpers(); }).AddTo(*this);
 }

@@ -12,20 +12,17 @@ namespace Game::CharacterAnimation {
 class CharacterAnimationHandler;
 }
 
-namespace Quorbel::Rerudar::View {
-class LocalRoomShop;
-}
-
 namespace Quorbel::Rerudar {
 
 class Balancer;
 class IBusService;
+class LocalRoomShop;
 
 struct ConfigureRoomData {
     /// Shared with the shop, which raises the levels.
     std::shared_ptr<RoomProps> saveData;
     Asset<Balancer> balancer;
-    Ref<View::LocalRoomShop> localRoomShop;
+    Ref<LocalRoomShop> localRoomShop;
 };
 
 /// The root of a room's props. It shows each prop at the grade of its level, zooms out as the room fills, and keeps the

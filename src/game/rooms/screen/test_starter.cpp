@@ -7,7 +7,7 @@
 #include "game/rooms/props/props_brain.hpp"
 #include "game/rooms/shop/local_room_shop.hpp"
 
-namespace Quorbel::Rerudar::View {
+namespace Quorbel::Rerudar {
 namespace {
 
 /// The props take their places one a frame, and the room zooms out, before the cloud lifts.
@@ -41,4 +41,4 @@ Task<> TestStarter::Build(Asset<Balancer> data)
     _roomNarrative->ForceNarrative(data->RoomName(), 0);
 }
 
-} // namespace Quorbel::Rerudar::View
+} // namespace Quorbel::Rerudar

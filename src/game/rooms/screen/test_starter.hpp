@@ -5,7 +5,7 @@
 #include "game/economy/bus_service.hpp"
 #include "game/narrative/room_narrative_record_player.hpp"
 
-namespace Quorbel::Rerudar::View {
+namespace Quorbel::Rerudar {
 
 class BoostersShop;
 class LocalRoomShop;
@@ -33,4 +33,4 @@ private:
     ENGINE_FIELDS(TestStarter, (), _parent, _roomShop, _boardsShop, _startRoomRectTip)
 };
 
-} // namespace Quorbel::Rerudar::View
+} // namespace Quorbel::Rerudar

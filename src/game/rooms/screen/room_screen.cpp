@@ -1,0 +1,67 @@
+#include "game/navigation/room_screen.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/ui/button.hpp"
+#include "framework/popups/popup_service.hpp"
+#include "framework/ui_scenes/base_screen.hpp"
+#include "game/navigation/main_screen_service.hpp"
+#include "game/navigation/roadmap_screen.hpp"
+#include "game/navigation/visual_clouds_blocker.hpp"
+#include "game/rooms/brain/room_brain.hpp"
+#include "game/rooms/screen/test_starter.hpp"
+
+namespace Quorbel::Rerudar::View {
+namespace {
+
+/// The cloud that brought the room has gone by then.
+constexpr Seconds ShortestVisit = 2s;
+
+/// The screen on which the player taps. It is the same for every room: its builder furnishes it.
+class RoomScreen final : public UiScenes::ABaseScreen, public IRoomScreen {
+public:
+    void Construct(Ref<IMainScreenService> mainScreenService, Ref<IPopupService> popupService)
+    {
+        _mainScreenService = std::move(mainScreenService);
+        _popupService = std::move(popupService);
+    }
+
+    Task<> Configure(Asset<Balancer> data) override
+    {
+        for (const auto& button : _roadmapBtn) {
+            button->OnClick().Subscribe([this] { OpenRoadmap().Forget(); }).AddTo(*this);
+        }
+        return testStarter->Build(std::move(data));
+    }
+
+private:
+    void Update() override { _exitDelay += Time::Delta(); }
+
+    Task<> OpenRoadmap()
+    {
+        if (_mainScreenService->NarrativeInProgress() || _exitDelay < ShortestVisit ||
+            std::exchange(_isLeaving, true)) {
+            co_return;
+        }
+        _popupService->HideCurrentScreen().Forget();
+        _roomBrain->LogRoomExit();
+        co_await VisualCloudsBlocker::Cover();
+        Hide().Forget();
+        co_await _mainScreenService->ShowScreen<IRoadmapScreen>();
+    }
+
+    Ref<TestStarter> testStarter;
+    std::vector<Ref<Engine::Button>> _roadmapBtn;
+    Ref<RoomBrain> _roomBrain;
+
+    Ref<IMainScreenService> _mainScreenService;
+    Ref<IPopupService> _popupService;
+    Seconds _exitDelay{};
+    bool _isLeaving = false;
+
+    ENGINE_FIELDS(RoomScreen, (ABaseScreen), testStarter, _roadmapBtn, _roomBrain)
+};
+
+ENGINE_REGISTER_COMPONENT(RoomScreen);
+
+} // namespace
+} // namespace Quorbel::Rerudar::View

@@ -54,8 +54,7 @@ private:
     void OnClosed() override;
 
     void CreateRows();
-    void UpdateRow(std::size_t index);
-    bool IsUnlocked(std::size_t index) const;
+    void UpdateRowAndNext(const std::string& key);
     ShopBtnData DescribeRow(const std::string& key) const;
     void TellStoryOf(const std::string& key);
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "framework/prelude.hpp"
-
-namespace Engine {
-class CanvasGroup;
-}
 
 namespace Quorbel::Rerudar {
 

@@ -1,0 +1,89 @@
+#include "game/rooms/boosters/boosters_shop.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/economy/balance/balancer.hpp"
+#include "game/economy/bus_service.hpp"
+#include "game/narrative/room_narrative_record_player.hpp"
+#include "game/rooms/boosters/booster_btn.hpp"
+#include "game/rooms/brain/room_brain.hpp"
+#include "services/audio/all_sounds_service.hpp"
+
+#include <cmath>
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr float LowestPrice = 5.0F;
+
+} // namespace
+
+ENGINE_REGISTER_COMPONENT(BoostersShop);
+
+float BoosterPrice(const BoosterData& booster, float tapIncome, float coinsPerSecond)
+{
+    const auto seconds = static_cast<float>(booster.Duration().count());
+    const float ceiling = (1.0F / tapIncome + 1.0F) * coinsPerSecond * seconds;
+    const float halfOfGain = booster.Coefficient * coinsPerSecond * 0.5F * seconds;
+    return std::clamp(std::fmin(ceiling, halfOfGain), LowestPrice, MoneyLimit);
+}
+
+void BoostersShop::Construct(Ref<IBusService> busService, Ref<AllSoundsService> soundService,
+                             Ref<RoomNarrativeRecordPlayer> roomNarrative)
+{
+    _busService = std::move(busService);
+    _soundService = std::move(soundService);
+    _roomNarrative = std::move(roomNarrative);
+}
+
+void BoostersShop::Configure(Asset<Balancer> balancer)
+{
+    _roomNarrative->AddedUpgradeButtonRect(UpdateButtonType::BOOSTER, _open->Object());
+    _balancer = std::move(balancer);
+    for (const BoosterData& booster : _balancer->BoosterDatas->LocalBoosters) {
+        const auto button = Engine::Instantiate(_pfb, _container->Content())->GetComponent<BoosterBtn>();
+        button->Configure(_busService, booster, *this, _balancer->MoneyContainer->MoneyEmoji);
+        _boosters.push_back(button);
+    }
+    UpdateBuyState();
+}
+
+void BoostersShop::UpdateBuyState()
+{
+    if (!_balancer) {
+        return;
+    }
+    const std::string& moneyKey = _balancer->MoneyKey();
+    const float tapIncome = _balancer->ClickConfig->GetClickIncome(_busService->GetClick(moneyKey));
+    const float coinsPerSecond = _busService->GetCurrentCPS(moneyKey);
+    for (const auto& button : _boosters) {
+        button->SetPrice(BoosterPrice(button->Data(), tapIncome, coinsPerSecond));
+        UpdateBuyStateFor(*button);
+    }
+}
+
+void BoostersShop::UpdateBuyStateFor(BoosterBtn& booster)
+{
+    const bool isAffordable = _busService->GetCurrentCoins(_balancer->MoneyKey()) >= booster.BoosterPrice();
+    booster.SetBuyState(isAffordable && !booster.IsCoolingDown());
+}
+
+bool BoostersShop::BuyBooster(const BoosterData& booster, float price)
+{
+    if (!_busService->TrySellCoins(_balancer->MoneyKey(), price)) {
+        _soundService->PlaySound(ESoundType::Deny);
+        return false;
+    }
+    Log::Info("Booster bought");
+    _soundService->PlaySound(ESoundType::Buy);
+    const DateTime now = Time::Now();
+    _busService->SetTimer(booster.TimerKey(), now, booster.Duration());
+    _busService->SetTimer(booster.CooldownKey(), now, booster.Cooldown);
+    UpdateBuyState();
+    _roomBrain->BoosterStartHandler(booster.TimerKey());
+    return true;
+}
+
+} // namespace Quorbel::Rerudar

@@ -1,0 +1,127 @@
+#include "game/rooms/shop/local_room_shop.hpp"
+
+#include "engine/scene/component_type.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/economy/balance/balancer.hpp"
+#include "game/economy/bus_service.hpp"
+#include "game/narrative/room_narrative_record_player.hpp"
+#include "game/rooms/brain/room_brain.hpp"
+#include "game/rooms/props/props_brain.hpp"
+#include "game/rooms/shop/room_shop_btn.hpp"
+#include "services/audio/all_sounds_service.hpp"
+
+#include <cmath>
+
+namespace Quorbel::Rerudar {
+namespace {
+
+constexpr std::string_view ElevenSlotKey = "Item 11";
+
+} // namespace
+
+ENGINE_REGISTER_COMPONENT(LocalRoomShop);
+
+void LocalRoomShop::Construct(Ref<IBusService> bridgeService, Ref<ISaveService> saveService,
+                              Ref<AllSoundsService> soundService, Ref<RoomNarrativeRecordPlayer> roomNarrative)
+{
+    _bridgeService = std::move(bridgeService);
+    _saveService = std::move(saveService);
+    _soundService = std::move(soundService);
+    _roomNarrative = std::move(roomNarrative);
+}
+
+void LocalRoomShop::Configure(std::shared_ptr<RoomProps> data, Ref<PropsBrain> view, Asset<Balancer> balancer)
+{
+    _roomPropsData = std::move(data);
+    _propsBrain = std::move(view);
+    _balancer = std::move(balancer);
+    _roomBrain->Configure(_balancer, *this);
+    _buildId = _bridgeService->GetRoomBuildId(_balancer->MoneyKey(), _balancer->RoomName()).value_or(0);
+    CreateRows();
+    UpdatePrices();
+    _fiveSlotKey = _balancer->RoomName() == "Smoke Room" ? "Item 4" : "Item 5";
+    Log::Warning("FiveSlotKey {}", _fiveSlotKey);
+}
+
+bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
+{
+    const ShopBtnData offer = row.CashedData();
+    TellStoryOf(offer.Key);
+    if (offer.IsMax || !_bridgeService->TrySellCoins(_balancer->MoneyKey(), std::trunc(offer.Price))) {
+        return false;
+    }
+
+    PropData& prop = _roomPropsData->at(offer.Key);
+    ++prop.CurrentLevel;
+    SaveRoomProps(*_saveService, _balancer->RoomName(), *_roomPropsData);
+    const float incomeBefore = offer.CurrentLevel > 0 ? offer.CoinsPerSeconds : 0.0F;
+    const float increase = _balancer->GetCPS(prop.CurrentID, prop.CurrentLevel, _buildId) - incomeBefore;
+    _propsUpgraded.Emit(*_roomPropsData, false);
+    _bridgeService->UpdateCPSIncrease(_balancer->MoneyKey(), _balancer->RoomName(), increase);
+
+    UpdateRowAndNext(offer.Key);
+    UpdatePrices();
+    _roomBrain->UpdateStateText();
+    _roomBrain->UpdateData();
+    return true;
+}
+
+void LocalRoomShop::UpdatePrices()
+{
+    const float balance = _bridgeService->GetCurrentCoins(_balancer->MoneyKey());
+    for (const auto& row : _optimizedBtns) {
+        row->UpdateBuyState(balance);
+    }
+}
+
+const MoneyContainer& LocalRoomShop::MoneyContainer() const
+{
+    return *_balancer->MoneyContainer;
+}
+
+void LocalRoomShop::OnClosed()
+{
+    _propsBrain->QueuepropsUpgrade().Forget();
+}
+
+// A saved prop that the room no longer has stays in the save, but gets no row.
+void LocalRoomShop::CreateRows()
+{
+    bool isUnlocked = true;
+    for (const auto& [key, prop] : *_roomPropsData) {
+        if (_propsBrain->FindProp(key)) {
+            const auto row = Engine::Instantiate(_shopBtn, _scrollRect->Content())->GetComponent<RoomShopBtn>();
+            row->ConfigureBtn(DescribeRow(key), *this, isUnlocked, _soundService);
+            _optimizedBtns.push_back(row);
+            isUnlocked = prop.CurrentLevel > 0;
+        }
+    }
+}
+
+void LocalRoomShop::UpdateRowAndNext(const std::string& key)
+{
+    const auto keyOf = [](const Ref<RoomShopBtn>& row) { return row->CashedData().Key; };
+    const auto bought = std::ranges::find(_optimizedBtns, key, keyOf);
+    (*bought)->UpdateBtn(DescribeRow(key), true);
+    if (const auto next = std::next(bought); next != _optimizedBtns.end()) {
+        (*next)->UpdateBtn(DescribeRow(keyOf(*next)), true);
+    }
+}
+
+ShopBtnData LocalRoomShop::DescribeRow(const std::string& key) const
+{
+    return ShopBtnData::Of(_roomPropsData->at(key), *_propsBrain->FindProp(key), *_balancer, _buildId);
+}
+
+// Reaching for one of two props brings on the later scenes of a room's story, whether or not it can be paid for.
+void LocalRoomShop::TellStoryOf(const std::string& key)
+{
+    if (key == _fiveSlotKey) {
+        _roomNarrative->ForceNarrative(_balancer->RoomName(), 1);
+    } else if (key == ElevenSlotKey) {
+        _roomNarrative->ForceNarrative(_balancer->RoomName(), 2);
+    }
+}
+
+} // namespace Quorbel::Rerudar

@@ -2,6 +2,7 @@
 #include "engine/core/log.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "platform/adverts/house_adverts.hpp"
 #include "platform/audio/openal_sound.hpp"
 #include "platform/environment.hpp"
 #include "platform/log_output.hpp"
@@ -14,6 +15,7 @@
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "platform/system_clock.hpp"
+#include "services/advertising/facade/advertisement.hpp"
 
 #include <cstdlib>
 #include <random>
@@ -34,6 +36,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .gameServices = std::make_shared<Platform::LocalGameServices>(Platform::CloudFolder(), Platform::PlayerName()),
         .device = device,
         .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
+        .adverts = std::make_shared<Platform::HouseAdverts>(),
         .sound = Platform::OpenAlSound::Open(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
@@ -47,6 +50,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
 
     Engine::Application application(ports, settings);
     window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
+    Dravel::Advertisement::Advertisement::AutoInitialize();
     Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
     Platform::RunMainLoop(application, *window);
 }

@@ -11,6 +11,7 @@
 #include "engine/graphics/text/typesetter.hpp"
 #include "engine/input/input_events.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/ports/advert_mediation.hpp"
 #include "engine/ports/analytics.hpp"
 #include "engine/ports/clock.hpp"
 #include "engine/ports/device.hpp"
@@ -43,6 +44,9 @@ ContainerBuilder RegisterPorts(const Ports& ports)
     builder.RegisterInstance(ports.gameServices);
     builder.RegisterInstance(ports.device);
     builder.RegisterInstance(ports.analytics);
+    if (ports.adverts) {
+        builder.RegisterInstance(ports.adverts);
+    }
     builder.RegisterInstance(Runtime::Get<ApplicationEventsModule>().events);
     return builder;
 }

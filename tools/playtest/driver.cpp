@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "platform/environment.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
+#include "services/advertising/facade/advertisement.hpp"
 #include "services/save/save_service_preferences_json.hpp"
 
 #include <cmath>
@@ -31,6 +32,9 @@ Driver::Driver(DriverOptions options)
     _preferences = std::make_shared<Platform::SqlitePreferences>(data);
     _gameServices = std::make_shared<Platform::LocalGameServices>(data, "Player");
     _gameServices->GetSwitches().refusesSignIn = true;
+    _adverts->GetSwitches().hasNoAdverts = true;
+    _mediationListener =
+        _adverts->Requests().Subscribe([this](const std::string& request) { _mediationRequests.push_back(request); });
     SetDisplaySize(_options.size);
 }
 
@@ -46,12 +50,14 @@ void Driver::Launch(std::string_view scene)
     RequireClosed();
     _input = std::make_shared<QueuedInput>();
     _sinceLastFrame = {};
+    _mediationRequests.clear();
     const Ports ports{
         .clock = _clock,
         .preferences = _preferences,
         .gameServices = _gameServices,
         .device = _device,
         .analytics = _analytics,
+        .adverts = _adverts,
         .display = _display,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = _input,
@@ -63,6 +69,7 @@ void Driver::Launch(std::string_view scene)
     _application.emplace(ports, settings);
     _unlistedSaveListener = SaveServicePreferencesJson::OnUnlistedSave().Subscribe(
         [this](const std::string& key) { NoteFault("saved under '" + key + "', which is not on the key list"); });
+    Dravel::Advertisement::Advertisement::AutoInitialize();
     Runtime::Get<SceneManager>().Load(SceneReference(std::string(scene)));
     RunFrame();
 }

@@ -3,6 +3,7 @@
 #include "engine/application.hpp"
 #include "engine/core/function_ref.hpp"
 #include "engine/input/queued_input.hpp"
+#include "platform/adverts/house_adverts.hpp"
 #include "platform/sdl/offscreen_display.hpp"
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
@@ -11,6 +12,7 @@
 #include "support/recording_device.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <deque>
 #include <optional>
 
 namespace Playtest {
@@ -71,6 +73,10 @@ public:
     Platform::LocalGameServices& GameServices() { return *_gameServices; }
     Testing::RecordingDevice& Device() { return *_device; }
     Testing::RecordingAnalytics& Analytics() { return *_analytics; }
+    Platform::HouseAdverts& Adverts() { return *_adverts; }
+
+    /// What the game has asked of the advert mediation since its launch, oldest first. A reader may take them out.
+    std::deque<std::string>& MediationRequests() { return _mediationRequests; }
 
 private:
     void Close();
@@ -86,6 +92,9 @@ private:
     std::shared_ptr<Platform::LocalGameServices> _gameServices;
     std::shared_ptr<Testing::RecordingDevice> _device = std::make_shared<Testing::RecordingDevice>();
     std::shared_ptr<Testing::RecordingAnalytics> _analytics = std::make_shared<Testing::RecordingAnalytics>();
+    std::shared_ptr<Platform::HouseAdverts> _adverts = std::make_shared<Platform::HouseAdverts>();
+    std::deque<std::string> _mediationRequests;
+    Engine::Subscription _mediationListener;
 
     std::optional<std::string> _fault;
     Engine::Subscription _faultListener;

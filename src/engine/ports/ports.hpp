@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class IAdvertMediation;
 class IAnalytics;
 class IClock;
 class IDevice;
@@ -21,6 +22,8 @@ struct Ports {
     std::shared_ptr<IGameServices> gameServices;
     std::shared_ptr<IDevice> device;
     std::shared_ptr<IAnalytics> analytics;
+    /// Null runs the game without adverts.
+    std::shared_ptr<IAdvertMediation> adverts;
     /// Null runs the game silent.
     std::shared_ptr<ISound> sound;
     /// A run that leaves one of these three out has no `Graphics`, `Typesetter` or `InputEvents` module.

@@ -8,11 +8,11 @@ namespace Quorbel::Rerudar {
 
 using Dravel::Advertisement::AdvertisementStatus;
 
-/// The one door through which the game asks for adverts. A request ends with a status whatever happens, perhaps before
-/// the call returns, and perhaps after whoever asked has left the screen. One request of each kind is served at a time.
-class IAdvertisementService {
+/// What a service of adverts can do, whichever statuses its requests end with.
+template <class Status>
+class IAdvertisementOperations {
 public:
-    virtual ~IAdvertisementService() = default;
+    virtual ~IAdvertisementOperations() = default;
 
     /// Ends at once, without waiting for adverts to become available. Throws once they have.
     virtual Task<> InitializeAsync(int age) = 0;
@@ -25,10 +25,14 @@ public:
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
 
-    virtual Task<AdvertisementStatus> ShowInterstitialAsync() = 0;
+    virtual Task<Status> ShowInterstitialAsync() = 0;
 
     /// The tag says what the reward is for, and is not passed on.
-    virtual Task<AdvertisementStatus> ShowRewardedAsync(std::string tag) = 0;
+    virtual Task<Status> ShowRewardedAsync(std::string tag) = 0;
 };
+
+/// The one door through which the game asks for adverts. A request ends with a status whatever happens, perhaps before
+/// the call returns, and perhaps after whoever asked has left the screen. One request of each kind is served at a time.
+class IAdvertisementService : public IAdvertisementOperations<AdvertisementStatus> {};
 
 } // namespace Quorbel::Rerudar

@@ -5,7 +5,7 @@
 namespace Quorbel::Rerudar::App {
 
 void AppStateAdvertServiceInitialization::Construct(Ref<IAppStateService> appStateService,
-                                                    OptionalRef<IAdvertisementService> advertisementsService,
+                                                    Ref<IAdvertisementService> advertisementsService,
                                                     Ref<Advertisements::IYoungModeService> youngModeService)
 {
     _appStateService = std::move(appStateService);
@@ -15,9 +15,6 @@ void AppStateAdvertServiceInitialization::Construct(Ref<IAppStateService> appSta
 
 Task<> AppStateAdvertServiceInitialization::OnEnterAsync()
 {
-    if (!_advertisementsService) {
-        co_return;
-    }
     co_await _advertisementsService->InitializeAsync(_youngModeService->Age().Value());
     _advertisementsService->ShowBanner();
 }

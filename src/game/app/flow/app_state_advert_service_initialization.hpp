@@ -9,7 +9,7 @@ namespace Quorbel::Rerudar::App {
 /// Starts adverts, always with an age that the player has given, and moves on to the game.
 class AppStateAdvertServiceInitialization final : public IAsyncStateHandler, public IBackgroundableAppState {
 public:
-    void Construct(Ref<IAppStateService> appStateService, OptionalRef<IAdvertisementService> advertisementsService,
+    void Construct(Ref<IAppStateService> appStateService, Ref<IAdvertisementService> advertisementsService,
                    Ref<Advertisements::IYoungModeService> youngModeService);
 
     Task<> OnEnterAsync() override;

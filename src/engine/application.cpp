@@ -23,6 +23,8 @@
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/viewport.hpp"
 
+#include <stdexcept>
+
 namespace Engine {
 namespace {
 
@@ -33,6 +35,35 @@ struct ApplicationEventsModule {
 ApplicationEvents& Events()
 {
     return *Runtime::Get<ApplicationEventsModule>().events;
+}
+
+/// Whether the game's own code may be on the stack.
+struct Activity {
+    bool inFrame = false;
+};
+
+/// Runs a frame, or what stands for one. A change of focus in the middle of another belongs to that one.
+void AsFrame(FunctionRef<void()> work)
+{
+    bool& inFrame = Runtime::Get<Activity>().inFrame;
+    const Subscription restore([&inFrame, before = std::exchange(inFrame, true)] { inFrame = before; });
+    work();
+}
+
+/// Inside a frame the commit is left to that frame's end, so that its writes stay one transaction.
+void RunAndCommit(FunctionRef<void()> work)
+{
+    AsFrame(work);
+    if (!Runtime::Get<Activity>().inFrame) {
+        Runtime::Get<FrameLoop>().Run(Phase::Commit);
+    }
+}
+
+void RequireBetweenFrames()
+{
+    if (Runtime::Get<Activity>().inFrame) {
+        throw std::logic_error("The application cannot end inside a frame");
+    }
 }
 
 /// Offers the ports that services may ask for by injection.
@@ -63,6 +94,7 @@ void TearDown(SceneManager::Callbacks callbacks)
 
 Application::Application(Ports ports, const ApplicationSettings& settings) : _ports(std::move(ports))
 {
+    Runtime::Install<Activity>();
     Runtime::Install<FrameLoop>();
     Runtime::Install<PreferenceCommits>(_ports.preferences);
     Runtime::Install<Scheduler>();
@@ -97,15 +129,14 @@ Application::~Application()
 void Application::RunFrame(TimeSpan elapsed, Drawing drawing)
 {
     if (!_ended) {
-        Runtime::Get<FrameLoop>().RunFrame(elapsed, drawing);
+        AsFrame([&] { Runtime::Get<FrameLoop>().RunFrame(elapsed, drawing); });
     }
 }
 
 void Application::HandleEvents()
 {
     if (!_ended) {
-        Runtime::Get<FrameLoop>().Run(Phase::Input);
-        Runtime::Get<FrameLoop>().Run(Phase::Commit);
+        RunAndCommit([] { Runtime::Get<FrameLoop>().Run(Phase::Input); });
     }
 }
 
@@ -115,9 +146,10 @@ void Application::SetPaused(bool paused)
         return;
     }
     Runtime::Get<AudioOutput>().SetPaused(paused);
-    Runtime::Get<SceneManager>().NotifyPause(paused);
-    Events().pauseChanged.Emit(paused);
-    Runtime::Get<FrameLoop>().Run(Phase::Commit);
+    RunAndCommit([paused] {
+        Runtime::Get<SceneManager>().NotifyPause(paused);
+        Events().pauseChanged.Emit(paused);
+    });
 }
 
 void Application::SetFocused(bool focused)
@@ -125,9 +157,10 @@ void Application::SetFocused(bool focused)
     if (_ended || std::exchange(_focused, focused) == focused) {
         return;
     }
-    Runtime::Get<SceneManager>().NotifyFocus(focused);
-    Events().focusChanged.Emit(focused);
-    Runtime::Get<FrameLoop>().Run(Phase::Commit);
+    RunAndCommit([focused] {
+        Runtime::Get<SceneManager>().NotifyFocus(focused);
+        Events().focusChanged.Emit(focused);
+    });
 }
 
 void Application::OnWindowEvent(WindowEvent event)
@@ -151,6 +184,7 @@ void Application::OnWindowEvent(WindowEvent event)
 
 void Application::Quit()
 {
+    RequireBetweenFrames();
     if (std::exchange(_ended, true)) {
         return;
     }
@@ -162,6 +196,7 @@ void Application::Quit()
 
 void Application::Kill()
 {
+    RequireBetweenFrames();
     if (!std::exchange(_ended, true)) {
         TearDown(SceneManager::Callbacks::Skip);
     }

@@ -57,6 +57,26 @@ TEST_F(Frames, ACallbackThatThrowsIsReportedAndTheFrameGoesOn)
     EXPECT_THAT(TakeUnhandled(), ElementsAre("broken"));
 }
 
+TEST_F(Frames, TheApplicationRefusesToEndInsideAFrame)
+{
+    const auto quit = Runtime::Get<FrameLoop>().On(Phase::Input, [this] { App().Quit(); });
+    const auto kill = Runtime::Get<FrameLoop>().On(Phase::Tasks, [this] { App().Kill(); });
+    RunFrames();
+    App().HandleEvents();
+    EXPECT_EQ(TakeUnhandled(), std::vector<std::string>(3, "The application cannot end inside a frame"));
+}
+
+TEST_F(Frames, LosingTheFocusInsideAFrameDoesNotCommitHalfOfIt)
+{
+    const auto pay = Runtime::Get<FrameLoop>().On(Phase::Input, [this] {
+        Preferences().Write("Paid", "true");
+        App().SetFocused(false);
+        EXPECT_FALSE(Preferences().committed.contains("Paid"));
+    });
+    RunFrames();
+    EXPECT_TRUE(Preferences().committed.contains("Paid"));
+}
+
 TEST_F(Frames, TheWallClockShowsLocalTimeButMeasuresWhatReallyPassed)
 {
     const DateTime before = Time::Now();

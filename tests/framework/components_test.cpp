@@ -34,11 +34,13 @@ TEST_F(ComponentsTest, AFitterAddsItsMarginOnTheFittedAxes)
     VerticalLayout: {}
     CustomContentSizeFitter: {_verticalFit: MinSize}
     children: [{name: A, rect: {size: [80, 30]}}, {name: B, rect: {size: [60, 40]}}]
+  - {name: Shelf, VerticalLayout: {}, ShopContentSizeFitter: {_horizontalFit: MinSize, _verticalFit: PreferredSize}}
 )");
     using Fitter = Quorbel::Rerudar::CustomContentSizeFitter;
     const auto fitter = Find<Fitter>();
     RunFrames();
     EXPECT_THAT(fitter->Transform().Size(), IsNear(500, 270));
+    EXPECT_THAT(Find<Fitter>(1)->Transform().Size(), IsNear(400, 400));
 
     fitter->SetHorizontalFit(Fitter::EFitMode::PreferredSize);
     RunFrames();

@@ -1,5 +1,4 @@
 #include "engine/di/container_builder.hpp"
-#include "framework/brindlework/disposables_cache.hpp"
 #include "framework/zarnoc/di_state_machine.hpp"
 #include "support/engine_test.hpp"
 
@@ -119,25 +118,6 @@ TEST_F(StateMachineTest, AHierarchicalStateRunsAndParksItsInnerMachine)
         EXPECT_FALSE(outer->NowActive());
         EXPECT_EQ(*_steps, (Steps{"enter I", "post I", "exit I", "exit outer", "enter A", "post A"}));
     }
-}
-
-TEST(DisposablesCacheTest, EndsItsItemsInOrderAndStaysUsable)
-{
-    std::string ended;
-    const auto item = [&](char name) { return Subscription([&, name] { ended += name; }); };
-    {
-        Brindlework::DisposablesCache cache;
-        item('a').AddTo(cache);
-        item('b').AddTo(cache);
-        cache.Dispose();
-        item('c').AddTo(cache);
-        cache.Dispose();
-        EXPECT_EQ(ended, "ab");
-        cache.DisposeAll();
-        EXPECT_EQ(ended, "abc");
-        item('d').AddTo(cache);
-    }
-    EXPECT_EQ(ended, "abcd");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/prelude.hpp"
 
+#include <stdexcept>
+
 namespace Quorbel::Zarnoc::Override {
 
 /// A service with a start-up step of its own. It takes part in boot by being registered under this interface too; boot
@@ -10,8 +12,25 @@ class ICustomBootInitializable {
 public:
     virtual ~ICustomBootInitializable() = default;
 
-    virtual int Priority() const = 0;
+    virtual int Priority() const { return _priority; }
+
+    /// Counts until boot has put the steps in order. Throws for a service that fixes its place by overriding
+    /// `Priority`.
+    void SetPriority(int priority)
+    {
+        _priority = priority;
+        if (Priority() != priority) {
+            throw std::logic_error("The boot priority of this service is fixed");
+        }
+    }
+
     virtual Task<> BootInitializeAsync() = 0;
+
+protected:
+    explicit ICustomBootInitializable(int priority = 0) : _priority(priority) {}
+
+private:
+    int _priority;
 };
 
 } // namespace Quorbel::Zarnoc::Override

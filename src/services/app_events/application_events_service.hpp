@@ -28,7 +28,6 @@ public:
     Observable<bool> OnApplicationPause() const override { return Observable<bool>::Empty(); }
     Observable<bool> OnApplicationQuitting() const override { return _events->quitting; }
 
-    int Priority() const override { return 0; }
     Task<> BootInitializeAsync() override { return CompletedTask(); }
 
 private:

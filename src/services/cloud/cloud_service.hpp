@@ -21,7 +21,6 @@ public:
 
     bool IsConnected() const override { return _connectCompleted; }
 
-    int Priority() const override { return 0; }
     Task<> BootInitializeAsync() override;
 
 private:

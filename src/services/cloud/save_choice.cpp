@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// What the choice reads of the previous version's progress text.
+// The previous version's progress text.
 namespace QuickType {
 
 struct GameParameterStartValue {
@@ -15,10 +15,23 @@ struct GameParameterStartValue {
     ENGINE_FIELDS(GameParameterStartValue, (), Key, Value)
 };
 
-struct LevelProgressMap {
-    std::optional<std::vector<GameParameterStartValue>> GameParameterStartValues;
+struct Booster {
+    std::optional<std::string> BoosterId;
+    std::int64_t ActivationsNumber = 0;
+    double Timer = 0.0;
 
-    ENGINE_FIELDS(LevelProgressMap, (), GameParameterStartValues)
+    ENGINE_FIELDS(Booster, (), BoosterId, ActivationsNumber, Timer)
+};
+
+struct LevelProgressMap {
+    std::optional<std::string> LevelId;
+    std::optional<std::vector<GameParameterStartValue>> GameParameterStartValues;
+    std::optional<std::vector<GameParameterStartValue>> GamePropertyStartValues;
+    std::optional<std::vector<GameParameterStartValue>> InteriorInstalled;
+    std::optional<std::vector<Booster>> Boosters;
+
+    ENGINE_FIELDS(LevelProgressMap, (), LevelId, GameParameterStartValues, GamePropertyStartValues, InteriorInstalled,
+                  Boosters)
 };
 
 struct Welcome {

@@ -29,14 +29,20 @@ public:
     DailyCounterService(Ref<App::IApplicationEventsService> appEventsService, Ref<ITimeService> timeService,
                         Ref<ISaveService> saveService, Named<"saveFileName", std::string> saveFileName,
                         Named<"bootPriority", int> bootPriority)
-        : _appEventsService(std::move(appEventsService)),
+        : ICustomBootInitializable(bootPriority.value),
+          _appEventsService(std::move(appEventsService)),
           _timeService(std::move(timeService)),
           _saveService(std::move(saveService)),
-          _saveFilename(std::move(saveFileName.value)),
-          _priority(bootPriority.value)
+          _saveFilename(std::move(saveFileName.value))
     {}
 
-    int Priority() const override { return _priority; }
+    ~DailyCounterService() override
+    {
+        if (_initialized && _saveService) {
+            SaveState().Forget();
+        }
+    }
+
     Task<> BootInitializeAsync() override;
 
     const ReactiveProperty<std::uint32_t>& GetCounter(const std::string& counterId) override
@@ -77,7 +83,6 @@ private:
     Ref<ITimeService> _timeService;
     Ref<ISaveService> _saveService;
     std::string _saveFilename;
-    int _priority;
     bool _initialized = false;
     std::list<Counter> _counters;
     Subscription _dayCheck;

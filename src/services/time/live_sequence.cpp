@@ -25,21 +25,24 @@ LiveSequence::LiveSequence(TimerSequence sequence, DateTime now) : _sequence(std
     }
 }
 
-void LiveSequence::Walk(DateTime now, const TimerObservers& observers, RefresherSleep& sleep,
+void LiveSequence::Stop(DateTime time)
+{
+    _stopTime = time;
+    _sequence.CurrentTimer = _sequence.Count();
+}
+
+bool LiveSequence::Walk(DateTime now, const TimerObservers& observers, RefresherSleep& sleep,
                         Engine::FunctionRef<void(DateTime)> onFinished)
 {
     const int count = _sequence.Count();
-    if (!IsRunning()) {
-        _sequence.CurrentTimer = count;
-        return;
-    }
+    const int first = _sequence.CurrentTimer;
 
     // Read once, so a timer that begins in this walk shares the refresh of the one before it.
     DateTime start = _sequence.CurrentStart();
     const DateTime lastRefresh = std::max(start, _lastRefreshTime.value_or(start));
     const DateTime nextRefresh = _nextRefreshTime;
 
-    for (int index = _sequence.CurrentTimer; index < count && start <= now; ++index) {
+    for (int index = first; index < count && start <= now; ++index) {
         const TimerSaveData& timer = _sequence.TimerAt(index);
         if (now >= nextRefresh) {
             _lastRefreshTime = nextRefresh;
@@ -50,7 +53,7 @@ void LiveSequence::Walk(DateTime now, const TimerObservers& observers, Refresher
         }
 
         if (!timer.Duration || now - start < *timer.Duration) {
-            return;
+            break;
         }
         const DateTime end = start + *timer.Duration;
         if (index + 1 == count) {
@@ -64,13 +67,15 @@ void LiveSequence::Walk(DateTime now, const TimerObservers& observers, Refresher
         }
         start = end;
     }
+    return _sequence.CurrentTimer != first || _nextRefreshTime != nextRefresh;
 }
 
 TimerData LiveSequence::GetTimerData(std::optional<int> index, DateTime now) const
 {
     const TimerSaveData& timer = _sequence.TimerAt(index.value_or(_sequence.CurrentTimer));
-    TimerData data(_sequence.CurrentStart(), timer.RefreshPeriod, timer.Duration, _sequence.Persistent, Elapsed(now),
-                   _stopTime ? _stopTime : timer.StoppedAt);
+    TimerData data = _sequence.GetTimerData(timer, _sequence.CurrentStart());
+    data.TimeElapsed = Elapsed(now);
+    data.StoppedAt = _stopTime ? _stopTime : timer.StoppedAt;
     data.LastTimeRefreshed = _lastRefreshTime;
     return data;
 }

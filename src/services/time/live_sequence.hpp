@@ -19,11 +19,12 @@ public:
     bool IsActive() const { return _sequence.HasCurrentTimer(); }
     DateTime NextRefreshTime() const { return _nextRefreshTime; }
 
-    void Stop(DateTime time) { _stopTime = time; }
+    /// The timers that are left are skipped, and nobody hears of them.
+    void Stop(DateTime time);
 
     /// Catches up with the clock: every timer that has ended times out, in order, but missed refreshes are not made up.
-    /// `onFinished` gets the end of the last timer before the observers hear of it.
-    void Walk(DateTime now, const TimerObservers& observers, RefresherSleep& sleep,
+    /// `onFinished` gets the end of the last timer before the observers hear of it. True when anything was due.
+    bool Walk(DateTime now, const TimerObservers& observers, RefresherSleep& sleep,
               Engine::FunctionRef<void(DateTime)> onFinished);
 
     TimerData GetTimerData(std::optional<int> index, DateTime now) const;

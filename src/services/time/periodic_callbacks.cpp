@@ -5,15 +5,16 @@
 namespace Quorbel::TimeServices {
 namespace {
 
-Task<> RunLoop(PeriodicAction action, TimeSpan period, bool startRightNow, CancellationToken token)
+Task<> RunLoop(std::shared_ptr<const INowProvider> clock, PeriodicAction action, TimeSpan period, bool startRightNow,
+               CancellationToken token)
 {
-    const DateTime startTime = Time::Now();
+    const DateTime startTime = clock->Now();
     int counter = 0;
     if (startRightNow) {
         Engine::Guarded([&] { action(counter++, TimeSpan::zero()); });
     }
     while (co_await RanToEnd(Delay(period, token))) {
-        Engine::Guarded([&] { action(counter++, Time::Now() - startTime); });
+        Engine::Guarded([&] { action(counter++, clock->Now() - startTime); });
     }
 }
 
@@ -26,7 +27,7 @@ Subscription PeriodicCallbacks::Start(PeriodicAction action, TimeSpan period, bo
     }
     const auto source = std::make_shared<CancellationTokenSource>();
     const auto link = std::make_shared<Subscription>(_lifetime.Token().Register([source] { source->Cancel(); }));
-    RunLoop(std::move(action), period, startRightNow, source->Token()).Forget();
+    RunLoop(_nowProvider, std::move(action), period, startRightNow, source->Token()).Forget();
     return Subscription([source, link] {
         link->Dispose();
         source->Cancel();

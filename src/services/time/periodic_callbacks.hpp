@@ -1,6 +1,9 @@
 #pragma once
 
+#include "services/time/now_provider.hpp"
 #include "services/time/time_service.hpp"
+
+#include <memory>
 
 namespace Quorbel::TimeServices {
 
@@ -8,13 +11,15 @@ namespace Quorbel::TimeServices {
 /// throws is reported, and its loop goes on.
 class PeriodicCallbacks final {
 public:
-    PeriodicCallbacks() = default;
+    explicit PeriodicCallbacks(std::shared_ptr<const INowProvider> nowProvider) : _nowProvider(std::move(nowProvider))
+    {}
     PeriodicCallbacks(const PeriodicCallbacks&) = delete;
     ~PeriodicCallbacks() { _lifetime.Cancel(); }
 
     Subscription Start(PeriodicAction action, TimeSpan period, bool startRightNow);
 
 private:
+    std::shared_ptr<const INowProvider> _nowProvider;
     CancellationTokenSource _lifetime;
 };
 

@@ -1,21 +1,19 @@
 #include "services/time/timer_refresher.hpp"
 
-#include <algorithm>
-
 namespace Quorbel::TimeServices {
-namespace {
 
-auto HasId(const std::string& timerId)
-{
-    return [&timerId](const LiveSequence& live) { return live.Sequence().Id == timerId; };
-}
-
-} // namespace
+using ActionType = TimerAction::ETimerActionType;
 
 TimerRefresher::~TimerRefresher()
 {
     _lifetime.Cancel();
     _awaker.Cancel();
+}
+
+void TimerRefresher::Enqueue(TimerAction action)
+{
+    _controlActions.push_back(std::move(action));
+    _changed.Emit();
 }
 
 void TimerRefresher::Wake()
@@ -27,33 +25,30 @@ void TimerRefresher::Wake()
     }
 }
 
-const LiveSequence* TimerRefresher::Find(const std::string& timerId) const
+std::vector<TimerSequence> TimerRefresher::SequencesToSave() const
 {
-    const auto found = std::ranges::find_if(_timers, HasId(timerId));
-    return found == _timers.end() ? nullptr : &*found;
-}
-
-std::vector<TimerSequence> TimerRefresher::PersistentSequences() const
-{
-    std::vector<TimerSequence> sequences;
-    for (const LiveSequence& live : _timers) {
-        if (live.Sequence().Persistent) {
-            sequences.push_back(live.ToSave(Time::Now()));
-        }
+    const DateTime now = _nowProvider->Now();
+    TimerTable timers = _timers;
+    for (const TimerAction& action : _controlActions) {
+        timers.Apply(action, now);
     }
-    return sequences;
+    return timers.GetTimerSequences(true, now);
 }
 
 Task<> TimerRefresher::Run(CancellationToken token)
 {
     Log::Info("Starting timers refresher..");
     while (!token.IsCancellationRequested()) {
-        RunPass(Time::Now());
+        try {
+            RunPass(_nowProvider->Now());
+        } catch (const std::exception& error) {
+            Log::Error("Exception caught during timers refreshing process! {}", error.what());
+        }
         const bool sleptThrough = co_await RanToEnd(Delay(_sleep.Length(), _awaker.Restart()));
         if (!sleptThrough) {
             co_await RanToEnd(NextFrame(token));
         }
-        _sleep.EndSleep(WorkingTimers() > 0);
+        _sleep.EndSleep(_timers.WorkingTimers() > 0);
     }
     Log::Info("Stopping timers refresher..");
 }
@@ -61,64 +56,53 @@ Task<> TimerRefresher::Run(CancellationToken token)
 void TimerRefresher::RunPass(DateTime now)
 {
     while (!_controlActions.empty()) {
-        TimerAction action = std::move(_controlActions.front());
-        _controlActions.pop();
-        std::visit([this, now](auto& request) { Apply(std::move(request), now); }, action);
+        const TimerAction action = std::move(_controlActions.front());
+        _controlActions.pop_front();
+        if (!_timers.Apply(action, now)) {
+            OnDropped(action);
+        } else if (action.ActionType == ActionType::AddTimer) {
+            OnAdded(action, now);
+        }
     }
+
+    bool changed = false;
     for (LiveSequence& live : _timers) {
         const std::string& id = live.Sequence().Id;
-        live.Walk(now, ObserversOf(id), _sleep, [&](DateTime end) { Enqueue(StopTimer{id, end}); });
+        const bool advanced =
+            live.Walk(now, ObserversOf(id), _sleep, [&](DateTime end) { Enqueue(TimerAction::Stop(id, end)); });
+        changed = changed || (advanced && live.Sequence().Persistent);
+    }
+    if (changed) {
+        _changed.Emit();
     }
 }
 
-void TimerRefresher::Apply(AddTimer request, DateTime now)
+void TimerRefresher::OnAdded(const TimerAction& request, DateTime now)
 {
-    const std::string id = request.sequence.Id;
-    const auto known = std::ranges::find_if(_timers, HasId(id));
-    if (known != _timers.end() && known->IsRunning()) {
-        Log::Warning("Timer with the same ID: {} was found running. New timer was not added.", id);
-        return;
-    }
-    if (request.sequence.Timers.empty()) {
-        Log::Error("Invalid request. No timer sequence to add.");
-        return;
-    }
-
-    LiveSequence fresh(std::move(request.sequence), now);
-    const LiveSequence& added =
-        known == _timers.end() ? _timers.emplace_back(std::move(fresh)) : (*known = std::move(fresh));
+    const LiveSequence& added = *_timers.Find(request.TimerId);
     if (!added.IsActive()) {
         return;
     }
     const TimerSequence& sequence = added.Sequence();
     _sleep.ExpectRefreshIn(added.NextRefreshTime() - now);
-    _sleep.AddTimer(sequence.TimerAt(sequence.CurrentTimer).RefreshPeriod, WorkingTimers() == 1);
+    _sleep.AddTimer(sequence.TimerAt(sequence.CurrentTimer).RefreshPeriod, _timers.WorkingTimers() == 1);
 
     // A timer that was under way before it was asked for, as a loaded one is, does not start again.
-    if (sequence.CurrentStart() >= request.time) {
-        ObserversOf(id).onStart.Notify(sequence.CurrentTimer, now);
+    if (sequence.CurrentStart() >= request.Time) {
+        ObserversOf(request.TimerId).onStart.Notify(sequence.CurrentTimer, now);
     }
 }
 
-void TimerRefresher::Apply(const StopTimer& request, DateTime)
+void TimerRefresher::OnDropped(const TimerAction& request) const
 {
-    if (const auto found = std::ranges::find_if(_timers, HasId(request.timerId)); found != _timers.end()) {
-        found->Stop(request.time);
+    if (request.ActionType != ActionType::AddTimer) {
+        Log::Warning("Timer {} was not found. Nothing to {}.", request.TimerId,
+                     request.ActionType == ActionType::StopTimer ? "stop" : "remove");
+    } else if (const LiveSequence* known = _timers.Find(request.TimerId); known && known->IsRunning()) {
+        Log::Warning("Timer with the same ID: {} was found running. New timer was not added.", request.TimerId);
     } else {
-        Log::Warning("Timer {} was not found. Nothing to stop.", request.timerId);
+        Log::Error("Invalid request. No timer sequence to add.");
     }
-}
-
-void TimerRefresher::Apply(const RemoveTimer& request, DateTime)
-{
-    if (std::erase_if(_timers, HasId(request.timerId)) == 0) {
-        Log::Warning("Timer {} was not found. Nothing to remove.", request.timerId);
-    }
-}
-
-std::ptrdiff_t TimerRefresher::WorkingTimers() const
-{
-    return std::ranges::count_if(_timers, &LiveSequence::IsRunning);
 }
 
 } // namespace Quorbel::TimeServices

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/time/live_sequence.hpp"
+#include "services/time/now_provider.hpp"
+#include "services/time/timer_table.hpp"
 
-#include <queue>
-#include <variant>
+#include <deque>
 
 namespace Quorbel::TimeServices {
 
@@ -11,47 +11,36 @@ namespace Quorbel::TimeServices {
 /// sleeps. Since a request is only ever queued, an observer can ask for anything without disturbing the walk.
 class TimerRefresher final {
 public:
-    TimerRefresher() = default;
+    explicit TimerRefresher(std::shared_ptr<const INowProvider> nowProvider) : _nowProvider(std::move(nowProvider)) {}
     TimerRefresher(const TimerRefresher&) = delete;
     ~TimerRefresher();
 
-    struct AddTimer {
-        TimerSequence sequence;
-        DateTime time;
-    };
-    struct StopTimer {
-        std::string timerId;
-        DateTime time;
-    };
-    struct RemoveTimer {
-        std::string timerId;
-    };
-    using TimerAction = std::variant<AddTimer, StopTimer, RemoveTimer>;
-
-    void Enqueue(TimerAction action) { _controlActions.push(std::move(action)); }
+    void Enqueue(TimerAction action);
 
     /// Has a pass run on the next frame. The very first call starts the loop and runs a pass before it returns; a call
     /// during a pass does nothing.
     void Wake();
 
     TimerObservers& ObserversOf(const std::string& timerId) { return _subscriptions[timerId]; }
+    const TimerTable& Timers() const { return _timers; }
 
-    /// Null for an unknown id. Valid until the next pass.
-    const LiveSequence* Find(const std::string& timerId) const;
+    /// The persistent sequences as they will be once the queued requests have been applied.
+    std::vector<TimerSequence> SequencesToSave() const;
 
-    std::vector<TimerSequence> PersistentSequences() const;
+    /// Emits after each request, and after each pass in which a persistent sequence refreshed or timed out.
+    Observable<> OnChanged() const { return _changed; }
 
 private:
     Task<> Run(CancellationToken token);
     void RunPass(DateTime now);
-    void Apply(AddTimer request, DateTime now);
-    void Apply(const StopTimer& request, DateTime now);
-    void Apply(const RemoveTimer& request, DateTime now);
-    std::ptrdiff_t WorkingTimers() const;
+    void OnAdded(const TimerAction& request, DateTime now);
+    void OnDropped(const TimerAction& request) const;
 
-    std::vector<LiveSequence> _timers;
-    std::queue<TimerAction> _controlActions;
+    std::shared_ptr<const INowProvider> _nowProvider;
+    TimerTable _timers;
+    std::deque<TimerAction> _controlActions;
     TimerSubscriptions _subscriptions;
+    Subject<> _changed;
     RefresherSleep _sleep;
     CancellationTokenSource _lifetime;
     CancellationTokenSource _awaker;

@@ -11,6 +11,12 @@ constexpr DateTime Never = DateTime::Utc(std::chrono::sys_days(std::chrono::year
 
 } // namespace
 
+TimerSequence TimerSequence::Single(std::string timerId, DateTime startTime, TimeSpan refreshPeriod,
+                                    std::optional<TimeSpan> duration, bool persistent)
+{
+    return {std::move(timerId), startTime, {{.Duration = duration, .RefreshPeriod = refreshPeriod}}, 0, persistent};
+}
+
 DateTime TimerSequence::CurrentStart() const
 {
     DateTime start = StartTime;
@@ -22,6 +28,11 @@ DateTime TimerSequence::CurrentStart() const
         start = start + *duration;
     }
     return start;
+}
+
+TimerData TimerSequence::GetTimerData(const TimerSaveData& record, DateTime startTime) const
+{
+    return {startTime, record.RefreshPeriod, record.Duration, Persistent, record.TimeElapsed, record.StoppedAt};
 }
 
 std::optional<int> TimerSequence::FindTimerWithoutPeriod() const

@@ -15,6 +15,9 @@ struct TimerSequence {
     int CurrentTimer = 0;
     bool Persistent = false;
 
+    static TimerSequence Single(std::string timerId, DateTime startTime, TimeSpan refreshPeriod,
+                                std::optional<TimeSpan> duration, bool persistent);
+
     int Count() const { return static_cast<int>(Timers.size()); }
     bool HasCurrentTimer() const { return CurrentTimer < Count(); }
 
@@ -24,6 +27,9 @@ struct TimerSequence {
 
     /// When the current timer began; for a finished sequence, when the last one did.
     DateTime CurrentStart() const;
+
+    /// One of this sequence's records, placed in time.
+    TimerData GetTimerData(const TimerSaveData& record, DateTime startTime) const;
 
     /// The index of the first timer whose refresh period is not positive.
     std::optional<int> FindTimerWithoutPeriod() const;

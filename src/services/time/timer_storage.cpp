@@ -26,15 +26,23 @@ Task<std::optional<std::vector<TimerSequence>>> TimerStorage::Load() const
     co_return fit;
 }
 
-Task<> TimerStorage::Save(std::vector<TimerSequence> sequences, DateTime bootTime) const
+void TimerStorage::FastSave(const std::vector<TimerSequence>& sequences) const
+{
+    try {
+        _saveService->FastSave(_timersSaveKey, sequences);
+    } catch (const std::exception& error) {
+        Log::Warning("Timers were not saved due to: {}", error.what());
+    }
+}
+
+Task<> TimerStorage::Save(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const
 {
     // An empty list is saved too, or a removed timer would come back.
     const auto timers = co_await _saveService->SaveAsync(_timersSaveKey, std::move(sequences));
     if (!timers.Successful) {
         Log::Warning("Timers were not saved due to: {}", timers.ErrorMessage);
     }
-    const auto service = co_await _saveService->SaveAsync(
-        _timeServiceSaveKey, TimeServiceSaveData{.LastTimeOnline = Time::Now(), .PreviouslyStartedAt = bootTime});
+    const auto service = co_await _saveService->SaveAsync(_timeServiceSaveKey, serviceData);
     if (!service.Successful) {
         Log::Warning("Time Service data was not saved due to: {}", service.ErrorMessage);
     }

@@ -21,7 +21,10 @@ public:
     /// The stored sequences that are fit to run; nothing when the record is missing or unreadable.
     Task<std::optional<std::vector<TimerSequence>>> Load() const;
 
-    Task<> Save(std::vector<TimerSequence> sequences, DateTime bootTime) const;
+    /// The sequences alone, and with no upload: for every change.
+    void FastSave(const std::vector<TimerSequence>& sequences) const;
+
+    Task<> Save(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const;
 
 private:
     Ref<ISaveService> _saveService;

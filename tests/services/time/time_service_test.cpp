@@ -1,5 +1,4 @@
-#include "services/time/refresher_sleep.hpp"
-#include "services/time/time_service.hpp"
+#include "services/time/timekeeping.hpp"
 #include "support/service_test.hpp"
 
 namespace Testing {
@@ -138,6 +137,89 @@ TEST_F(Timers, AfterAnHourAwayEachPersistentSequenceIsWhereTheClockPutsIt)
     RunFor(1100ms);
     App().SetFocused(false);
     EXPECT_EQ(Preferences().committed["Timers"], "[]");
+}
+
+TEST_F(Timers, RequestsStillInTheQueueOutlastAQuitAndAKill)
+{
+    for (const auto end : {&Engine::Application::Quit, &Engine::Application::Kill}) {
+        Stop();
+        Preferences().committed.clear();
+        Boot();
+        Service().StartTimers("stopped", {{1min, 1h}, {1min, 1h}}, true);
+        Service().StartTimer("removed", 1min, 1h, true);
+        Service().StartTimer("replaced", 1min, 1h, true);
+        RunFor(1s);
+
+        const DateTime asked = Time::Now();
+        Service().StopTimer("stopped");
+        Service().RemoveTimer("removed");
+        Service().StopTimer("replaced");
+        Service().StartTimer("replaced", 1min, 2h, true);
+        Service().StartTimer("replaced", 1min, 3h, true);
+        App().HandleEvents();
+        (App().*end)();
+
+        Boot();
+        EXPECT_FALSE(Service().IsActive("stopped"));
+        EXPECT_EQ(Service().GetTimerData("stopped").value().StoppedAt, asked);
+        EXPECT_FALSE(Service().GetTimerData("removed"));
+        EXPECT_EQ(Service().GetTimerData("replaced").value().EndTime(), asked + 2h);
+    }
+}
+
+TEST_F(Timers, AKillNeverBringsBackARefreshOrATimeOutThatWasHeard)
+{
+    Boot();
+    Service().StartTimer("energy", 2s, std::nullopt, true);
+    RunFor(5s);
+    const DateTime lastRefresh = Service().GetTimerData("energy")->LastTimeRefreshed.value();
+    App().Kill();
+    Boot();
+    EXPECT_EQ(Service().GetTimerData("energy").value().LastTimeRefreshed, lastRefresh);
+
+    Service().StartTimers("boost", {{1s, 1s}, {1s, 1h}}, true);
+    RunUntil([] { return Service().GetActiveTimerIndex("boost") == 1; });
+    App().Kill();
+    EXPECT_THAT(Preferences().committed["Timers"], testing::HasSubstr(R"("CurrentTimer":1)"));
+}
+
+TEST_F(Timers, AServiceMadeByHandFollowsItsProviderAndMayGoWhileItRuns)
+{
+    struct StillClock final : INowProvider {
+        DateTime now = DateTime::Utc(std::chrono::sys_days(std::chrono::year(2040) / 1 / 1));
+        DateTime Now() const override { return now; }
+    };
+    const auto clock = std::make_shared<StillClock>();
+    TimeSpan elapsed{};
+    Subscription periodic;
+    {
+        TimeService service({}, {}, "TimeService", "Timers", clock);
+        EXPECT_EQ(service.Priority(), 0);
+        Finish(service.BootInitializeAsync());
+        EXPECT_THAT(Logged(), Contains(StartsWith("Save service is undefined!")));
+        periodic = service.DoEachTime([&](int, TimeSpan span) { elapsed = span; }, 1s, false);
+        service.StartTimer("brief", 1s, 1s, false);
+        service.StartTimer("kept", 1s, std::nullopt, true);
+        RunFor(3s);
+        EXPECT_TRUE(service.IsActive("brief"));
+
+        clock->now = clock->now + 1min;
+        RunFor(2s);
+        EXPECT_FALSE(service.IsActive("brief"));
+
+        std::vector<TimerSequence> sequences;
+        service.GetTimerSequences(sequences, false);
+        EXPECT_EQ(sequences.size(), 2U);
+        std::vector<TimerData> timers;
+        service.GetTimerData(timers, true);
+        ASSERT_EQ(timers.size(), 1U);
+        EXPECT_EQ(timers[0].ToString(), "(*): 2040-01-01T00:00:00Z / 00:00:01 / Eternal. Elapsed 00:01:00. Active. "
+                                        "Last time refreshed 2040-01-01T00:00:01Z.  ");
+    }
+    clock->now = clock->now + 1min;
+    RunFor(2s);
+    EXPECT_EQ(elapsed, 1min);
+    EXPECT_THAT(Logged(), Contains("Stopping timers refresher.."));
 }
 
 TEST_F(Timers, AResumedTimerKeepsThePhaseOfItsRefreshes)

@@ -5,8 +5,16 @@
 namespace Quorbel::Rerudar {
 
 ENGINE_REGISTER_COMPONENT(CustomContentSizeFitter);
+ENGINE_REGISTER_COMPONENT(ShopContentSizeFitter);
 
-void CustomContentSizeFitter::FitSelf(Engine::Axis axis)
+void CustomContentSizeFitter::SetDirty()
+{
+    if (IsActiveAndEnabled()) {
+        Transform().MarkLayoutStale();
+    }
+}
+
+void CustomContentSizeFitter::HandleSelfFittingAlongAxis(Engine::Axis axis)
 {
     if ((axis == Engine::Horizontal ? _horizontalFit : _verticalFit) != EFitMode::Unconstrained) {
         Transform().SetLength(axis, Engine::Layout::PreferredSize(Object(), axis) + _offset);
@@ -16,7 +24,7 @@ void CustomContentSizeFitter::FitSelf(Engine::Axis axis)
 void CustomContentSizeFitter::SetMode(EFitMode& field, EFitMode mode)
 {
     if (std::exchange(field, mode) != mode) {
-        Transform().MarkLayoutStale();
+        SetDirty();
     }
 }
 

@@ -7,19 +7,28 @@
 namespace Quorbel::Rerudar {
 
 /// Sizes its object to the preferred size of its content plus a margin.
-class CustomContentSizeFitter final : public Engine::Component, public Engine::LayoutParticipant {
+class CustomContentSizeFitter : public Engine::Component, public Engine::LayoutParticipant {
 public:
     /// Both of the constrained modes use the preferred size.
     enum class EFitMode { Unconstrained, MinSize, PreferredSize };
     ENGINE_NESTED_ENUM(EFitMode, Unconstrained, MinSize, PreferredSize)
+
+    CustomContentSizeFitter() = default;
 
     EFitMode HorizontalFit() const { return _horizontalFit; }
     EFitMode VerticalFit() const { return _verticalFit; }
     void SetHorizontalFit(EFitMode mode) { SetMode(_horizontalFit, mode); }
     void SetVerticalFit(EFitMode mode) { SetMode(_verticalFit, mode); }
 
+    /// Asks for a new layout, unless the fitter is switched off.
+    void SetDirty();
+    void HandleSelfFittingAlongAxis(Engine::Axis axis);
+
+protected:
+    explicit CustomContentSizeFitter(float offset) : _offset(offset) {}
+
 private:
-    void FitSelf(Engine::Axis axis) override;
+    void FitSelf(Engine::Axis axis) final { HandleSelfFittingAlongAxis(axis); }
     void SetMode(EFitMode& field, EFitMode mode);
 
     float _offset = 200.0F;
@@ -27,6 +36,14 @@ private:
     EFitMode _verticalFit = EFitMode::Unconstrained;
 
     ENGINE_FIELDS(CustomContentSizeFitter, (), _offset, _horizontalFit, _verticalFit)
+};
+
+/// The fitter of the shop's lists, whose margin is wider.
+class ShopContentSizeFitter final : public CustomContentSizeFitter {
+public:
+    ShopContentSizeFitter() : CustomContentSizeFitter(400.0F) {}
+
+    ENGINE_FIELDS(ShopContentSizeFitter, (CustomContentSizeFitter))
 };
 
 } // namespace Quorbel::Rerudar

@@ -20,9 +20,8 @@ void SdlDevice::OpenAddress(const std::string& address)
 
 void SdlDevice::ShowMessage(const std::string& title, const std::string& text)
 {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
-        Log::Warning("A message could not be shown: {}", SDL_GetError());
-    }
+    // With no display this fails, and the line that the caller has logged is all there is to say.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void SdlDevice::QuitWithFailure()

@@ -8,7 +8,7 @@ constexpr auto BootDelay = 3s;
 } // namespace
 
 AdDisplayManager::AdDisplayManager(Ref<IAdvertisementService> advertisementService, Named<"interval", Seconds> interval)
-    : _advertisementService(std::move(advertisementService)), _interval(interval.value)
+    : ICustomBootInitializable(10), _advertisementService(std::move(advertisementService)), _interval(interval.value)
 {}
 
 Task<> AdDisplayManager::BootInitializeAsync()

@@ -24,7 +24,6 @@ public:
     void LockAd() override { _lockedAd = true; }
     void UnLockAd() override { _lockedAd = false; }
 
-    int Priority() const override { return 10; }
     Task<> BootInitializeAsync() override;
 
 private:

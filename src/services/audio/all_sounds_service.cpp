@@ -23,7 +23,8 @@ constexpr float HighestPitch = 1.13F;
 AllSoundsService::AllSoundsService(Ref<ISpecialSceneProvider> sceneProvider, Ref<ISoundsSettings> soundsSettings,
                                    Ref<ISaveService> saveService, Ref<Engine::IDevice> device,
                                    Named<"soundsData", Clips> soundsData)
-    : _sceneProvider(std::move(sceneProvider)),
+    : ICustomBootInitializable(104),
+      _sceneProvider(std::move(sceneProvider)),
       _soundsSettings(std::move(soundsSettings)),
       _saveService(std::move(saveService)),
       _device(std::move(device)),

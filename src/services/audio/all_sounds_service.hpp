@@ -35,8 +35,7 @@ public:
                      Ref<Peristence::ISaveService> saveService, Ref<Engine::IDevice> device,
                      Named<"soundsData", Clips> soundsData);
 
-    /// After the sound settings, whose mixer group it plays through.
-    int Priority() const override { return 104; }
+    /// Runs after the sound settings, whose mixer group it plays through.
     Task<> BootInitializeAsync() override;
 
     /// Silent before boot.

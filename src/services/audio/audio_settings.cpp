@@ -7,7 +7,8 @@ namespace Quorbel::Rerudar::View::Audio {
 AudioSettings::AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings,
                              Ref<IMusicSettings> bgmSettings, Named<"savefile", std::string> savefile,
                              Named<"defaults", SaveData> defaults)
-    : _saveService(std::move(saveService)),
+    : ICustomBootInitializable(100),
+      _saveService(std::move(saveService)),
       _sfxSettings(std::move(sfxSettings)),
       _bgmSettings(std::move(bgmSettings)),
       _savefile(std::move(savefile.value)),

@@ -31,8 +31,7 @@ public:
     AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings, Ref<IMusicSettings> bgmSettings,
                   Named<"savefile", std::string> savefile, Named<"defaults", SaveData> defaults);
 
-    /// Before the two mixers start to follow the volumes.
-    int Priority() const override { return 100; }
+    /// Runs before the two mixers start to follow the volumes.
     Task<> BootInitializeAsync() override;
     void Tick() override;
 

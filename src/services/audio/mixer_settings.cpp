@@ -31,7 +31,8 @@ Task<> MixerChannel::Connect()
 MusicSettings::MusicSettings(Named<"musicGroupAsset", MixerGroupReference> musicGroupAsset,
                              Named<"volumeParam", std::string> volumeParam,
                              Ref<IBackgroundMusicService> backgroundMusicService)
-    : _channel(std::move(musicGroupAsset.value), std::move(volumeParam.value)),
+    : ICustomBootInitializable(102),
+      _channel(std::move(musicGroupAsset.value), std::move(volumeParam.value)),
       _backgroundMusicService(std::move(backgroundMusicService))
 {}
 
@@ -46,7 +47,7 @@ Task<> MusicSettings::BootInitializeAsync()
 
 SoundsSettings::SoundsSettings(Named<"soundsGroupAsset", MixerGroupReference> soundsGroupAsset,
                                Named<"volumeParam", std::string> volumeParam)
-    : _channel(std::move(soundsGroupAsset.value), std::move(volumeParam.value))
+    : ICustomBootInitializable(103), _channel(std::move(soundsGroupAsset.value), std::move(volumeParam.value))
 {}
 
 } // namespace Quorbel::Rerudar::View

@@ -34,7 +34,6 @@ public:
     MusicSettings(Named<"musicGroupAsset", MixerGroupReference> musicGroupAsset,
                   Named<"volumeParam", std::string> volumeParam, Ref<IBackgroundMusicService> backgroundMusicService);
 
-    int Priority() const override { return 102; }
     Task<> BootInitializeAsync() override;
 
     ReactiveProperty<float>& MusicVolume() override { return _channel.Volume(); }
@@ -51,7 +50,6 @@ public:
     SoundsSettings(Named<"soundsGroupAsset", MixerGroupReference> soundsGroupAsset,
                    Named<"volumeParam", std::string> volumeParam);
 
-    int Priority() const override { return 103; }
     Task<> BootInitializeAsync() override { return _channel.Connect(); }
 
     ReactiveProperty<float>& SoundVolume() override { return _channel.Volume(); }

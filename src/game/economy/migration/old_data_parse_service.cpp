@@ -22,9 +22,10 @@ public:
     OldDataParseService(Ref<ISaveService> saveService, Named<"balancer", Asset<Balancer>> balancer,
                         Ref<IBusService> busService)
         : _saveService(std::move(saveService)), _busService(std::move(busService)), _balancer(std::move(balancer.value))
-    {}
+    {
+        SetPriority(BootPriority);
+    }
 
-    int Priority() const override { return BootPriority; }
     Task<> BootInitializeAsync() override;
 
 private:

@@ -27,7 +27,8 @@ class BusService final : public IBusService, public ICustomBootInitializable {
 public:
     BusService(Ref<ISaveService> saveService, Named<"config", Asset<NewRoomsData>> config,
                Named<"currenciesInit", Currencies> currenciesInit)
-        : _saveService(std::move(saveService)),
+        : ICustomBootInitializable(BootPriority),
+          _saveService(std::move(saveService)),
           _roomsConfig(std::move(config.value)),
           _currencies(std::move(currenciesInit.value))
     {
@@ -36,7 +37,6 @@ public:
         }
     }
 
-    int Priority() const override { return BootPriority; }
     Task<> BootInitializeAsync() override;
 
     bool TrySellCoins(const std::string& key, float sum) override { return _balances.TrySpend(key, sum); }

@@ -175,8 +175,8 @@ TEST_F(PlaytestTest, ScriptsPrintWhatTheGameDid)
         {"open till;wait 2;read Till._clock;away -3600;pause;wait 5;resume;wait 1;read Till._clock",
          "36002\\n121;32408\\n181;"},
         {"clock 2031-03-04T00:00:07;open till;await Till;expect fits;settle;read /Clock", "7\\n7;"},
-        {"open till;drag /List 0 -250;wait 1;tree Till._rows[0]", "      Near [440,410 200x200] Button;"},
-        {"open till;wheel /List -1;wait 2;tree /Near", "      Near [440,500 200x200] Button;"},
+        {"open till;drag /List 0 -250;wait 1;tree Till._rows[0]", "Near [440,410 200x200] Button;"},
+        {"open till;wheel /List -1;wait 2;tree /Near", "Near [440,500 200x200] Button;"},
         {"open screen;await SlowScreen;wait 2;read /Panel;settle;read /Panel", "shown;hidden;"},
         {"language uk;open till;language kk;kill;get Language", "kk;"},
     };

@@ -81,9 +81,11 @@ std::string Tree(Driver& driver, Arguments& arguments)
     driver.RequireRunning();
     const Ref<SceneObject> top = arguments.IsEmpty() ? nullptr : Target(arguments.Word()).Object();
     std::vector<std::string> lines;
+    int topDepth = 0;
     VisitActiveObjects([&](SceneObject& object, int depth) {
         if (!top || object.IsWithin(*top)) {
-            lines.push_back(fmt::format("{:{}}{}", "", 2 * depth, Describe(object)));
+            topDepth = lines.empty() ? depth : topDepth;
+            lines.push_back(fmt::format("{:{}}{}", "", 2 * (depth - topDepth), Describe(object)));
         }
     });
     return fmt::to_string(fmt::join(lines, "\n"));

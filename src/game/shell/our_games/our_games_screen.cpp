@@ -3,31 +3,28 @@
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scope.hpp"
-#include "framework/popups/base_popup.hpp"
-#include "framework/popups/popup_service.hpp"
 #include "game/shell/our_games/our_game_icon_template.hpp"
+#include "game/shell/shell_popup.hpp"
 #include "services/advertising/ad_display_manager.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
 namespace Quorbel::Rerudar {
 
-class OurGamesScreen final : public ABasePopup, public IOurGamesScreen {
+class OurGamesScreen final : public AShellPopup, public IOurGamesScreen {
 public:
-    OurGamesScreen() : ABasePopup(PopupType::OUR_GAMES) {}
+    OurGamesScreen() : AShellPopup(PopupType::OUR_GAMES) {}
 
     void Construct(Ref<IPopupService> popupService, Ref<AllSoundsService> allSoundsService,
                    Ref<IAdDisplayManager> adDisplayManager, Ref<Engine::Container> container)
     {
-        _popupService = std::move(popupService);
-        _allSoundsService = std::move(allSoundsService);
+        AShellPopup::Construct(std::move(popupService), std::move(allSoundsService));
         _adDisplayManager = std::move(adDisplayManager);
         _container = std::move(container);
     }
 
     Task<> InitializeAsync() override
     {
-        OnCloseButton().Subscribe([this] { Close(); }).AddTo(*this);
-        return ABasePopup::InitializeAsync();
+        OnCloseButton().Subscribe([this] { CloseAndUnlockAds(); }).AddTo(*this);
+        return AShellPopup::InitializeAsync();
     }
 
     Task<> Show() override
@@ -37,13 +34,7 @@ public:
             AddIcon(*game);
         }
         _emptyNotice->SetActive(games.empty());
-        return ABasePopup::Show();
-    }
-
-    Task<> Hide() override
-    {
-        _allSoundsService->PlaySound(ESoundType::UiClick);
-        return ABasePopup::Hide();
+        return AShellPopup::Show();
     }
 
     Observable<> OnCloseButton() const override { return _closeButton->OnClick(); }
@@ -64,9 +55,9 @@ private:
         });
     }
 
-    void Close()
+    void CloseAndUnlockAds()
     {
-        _popupService->HideCurrentScreen().Forget();
+        Close();
         _adDisplayManager->UnLockAd();
     }
 
@@ -76,12 +67,10 @@ private:
     Ref<Engine::SceneObject> _iconsContainer;
     Ref<Engine::SceneObject> _emptyNotice;
 
-    Ref<IPopupService> _popupService;
-    Ref<AllSoundsService> _allSoundsService;
     Ref<IAdDisplayManager> _adDisplayManager;
     Ref<Engine::Container> _container;
 
-    ENGINE_FIELDS(OurGamesScreen, (ABasePopup), _closeButton, _ourGamesDatabase, _ourGameIconTemplate, _iconsContainer,
+    ENGINE_FIELDS(OurGamesScreen, (AShellPopup), _closeButton, _ourGamesDatabase, _ourGameIconTemplate, _iconsContainer,
                   _emptyNotice)
 };
 ENGINE_REGISTER_COMPONENT(OurGamesScreen);

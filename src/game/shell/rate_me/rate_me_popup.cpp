@@ -2,24 +2,21 @@
 
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/button.hpp"
-#include "framework/popups/base_popup.hpp"
-#include "framework/popups/popup_service.hpp"
 #include "game/shell/rate_me/rate_me_popup_service.hpp"
+#include "game/shell/shell_popup.hpp"
 #include "game/shell/store_page.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
 namespace Quorbel::Rerudar::View::UiScreens {
 
-class RateMePopup final : public ABasePopup, public IRateMePopup {
+class RateMePopup final : public AShellPopup, public IRateMePopup {
 public:
-    RateMePopup() : ABasePopup(PopupType::RATE_US) {}
+    RateMePopup() : AShellPopup(PopupType::RATE_US) {}
 
     void Construct(Ref<IRateMePopupService> rateMeService, Ref<IPopupService> popupService,
                    Ref<AllSoundsService> allSoundsService, Ref<Engine::IDevice> device)
     {
+        AShellPopup::Construct(std::move(popupService), std::move(allSoundsService));
         _rateMeService = std::move(rateMeService);
-        _popupService = std::move(popupService);
-        _allSoundsService = std::move(allSoundsService);
         _device = std::move(device);
     }
 
@@ -27,21 +24,13 @@ public:
     {
         OnCloseButton().Subscribe([this] { Close(); }).AddTo(*this);
         OnRateMeButton().Subscribe([this] { Rate(); }).AddTo(*this);
-        return ABasePopup::InitializeAsync();
-    }
-
-    Task<> Hide() override
-    {
-        _allSoundsService->PlaySound(ESoundType::UiClick);
-        return ABasePopup::Hide();
+        return AShellPopup::InitializeAsync();
     }
 
     Observable<> OnCloseButton() const override { return _closeButton->OnClick(); }
     Observable<> OnRateMeButton() const override { return _rateMeButton->OnClick(); }
 
 private:
-    void Close() { _popupService->HideCurrentScreen().Forget(); }
-
     void Rate()
     {
         Close();
@@ -52,11 +41,9 @@ private:
     Ref<Engine::Button> _rateMeButton;
 
     Ref<IRateMePopupService> _rateMeService;
-    Ref<IPopupService> _popupService;
-    Ref<AllSoundsService> _allSoundsService;
     Ref<Engine::IDevice> _device;
 
-    ENGINE_FIELDS(RateMePopup, (ABasePopup), _closeButton, _rateMeButton)
+    ENGINE_FIELDS(RateMePopup, (AShellPopup), _closeButton, _rateMeButton)
 };
 ENGINE_REGISTER_COMPONENT(RateMePopup);
 

@@ -4,34 +4,30 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
-#include "framework/popups/base_popup.hpp"
-#include "framework/popups/popup_service.hpp"
 #include "game/shell/settings/language_selector.hpp"
+#include "game/shell/shell_popup.hpp"
 #include "services/advertising/ad_display_manager.hpp"
-#include "services/audio/all_sounds_service.hpp"
 #include "services/audio/volume_settings.hpp"
 
 namespace Quorbel::Rerudar::View::UiScreens {
 
 /// Every change takes effect at once. Cancelling puts back the language and the volumes, but not the vibration.
-class SettingsScreen final : public ABasePopup, public ISettingsScreen {
+class SettingsScreen final : public AShellPopup, public ISettingsScreen {
 public:
-    SettingsScreen() : ABasePopup(PopupType::SETTING) {}
+    SettingsScreen() : AShellPopup(PopupType::SETTING) {}
 
     void Construct(Ref<IMusicSettings> musicSettings, Ref<ISoundsSettings> soundsSettings,
                    Ref<IPopupService> popupService, Ref<AllSoundsService> allSoundsService,
                    Ref<IAdDisplayManager> adDisplayManager)
     {
+        AShellPopup::Construct(std::move(popupService), std::move(allSoundsService));
         _musicSettings = std::move(musicSettings);
         _soundsSettings = std::move(soundsSettings);
-        _popupService = std::move(popupService);
-        _allSoundsService = std::move(allSoundsService);
         _adDisplayManager = std::move(adDisplayManager);
     }
 
     Task<> InitializeAsync() override;
     Task<> Show() override;
-    Task<> Hide() override;
 
     Observable<> OnAcceptButton() const override { return _accepted; }
 
@@ -47,8 +43,7 @@ private:
     void BindLanguage();
     void Accept();
     void Cancel();
-    void Close();
-    void Click() { _allSoundsService->PlaySound(ESoundType::UiClick); }
+    void CloseAndUnlockAds();
 
     Ref<Engine::Slider> _soundsSlider;
     Ref<Engine::Slider> _musicSlider;
@@ -61,22 +56,20 @@ private:
 
     Ref<IMusicSettings> _musicSettings;
     Ref<ISoundsSettings> _soundsSettings;
-    Ref<IPopupService> _popupService;
-    Ref<AllSoundsService> _allSoundsService;
     Ref<IAdDisplayManager> _adDisplayManager;
 
     std::optional<LanguageSelector> _languageSelector;
     OldData _oldData;
     Subject<> _accepted;
 
-    ENGINE_FIELDS(SettingsScreen, (ABasePopup), _soundsSlider, _musicSlider, _vibroToggle, _currentlanguage,
+    ENGINE_FIELDS(SettingsScreen, (AShellPopup), _soundsSlider, _musicSlider, _vibroToggle, _currentlanguage,
                   _nextLanguageButton, _prevLanguageButton, _acceptButtons, _cancelButton)
 };
 ENGINE_REGISTER_COMPONENT(SettingsScreen);
 
 Task<> SettingsScreen::InitializeAsync()
 {
-    co_await ABasePopup::InitializeAsync();
+    co_await AShellPopup::InitializeAsync();
     BindVolumes();
     BindVibration();
     BindLanguage();
@@ -96,13 +89,7 @@ Task<> SettingsScreen::Show()
         .MusicVolume = _musicSettings->MusicVolume().Value(),
     };
     _adDisplayManager->LockAd();
-    return ABasePopup::Show();
-}
-
-Task<> SettingsScreen::Hide()
-{
-    Click();
-    return ABasePopup::Hide();
+    return AShellPopup::Show();
 }
 
 void SettingsScreen::BindVolumes()
@@ -120,10 +107,10 @@ void SettingsScreen::BindVolumes()
 
 void SettingsScreen::BindVibration()
 {
-    _vibroToggle->SetIsOn(_allSoundsService->IsEnableVibration());
+    _vibroToggle->SetIsOn(Sounds().IsEnableVibration());
     _vibroToggle->OnValueChanged()
         .Subscribe([this](bool isOn) {
-            _allSoundsService->SetIsEnableVibration(isOn);
+            Sounds().SetIsEnableVibration(isOn);
             Click();
         })
         .AddTo(*this);
@@ -148,7 +135,7 @@ void SettingsScreen::BindLanguage()
 
 void SettingsScreen::Accept()
 {
-    Close();
+    CloseAndUnlockAds();
     _accepted.Emit();
 }
 
@@ -157,12 +144,12 @@ void SettingsScreen::Cancel()
     _languageSelector->SetLanguage(_oldData.LanguageTag);
     _soundsSlider->SetValue(_oldData.SoundVolume);
     _musicSlider->SetValue(_oldData.MusicVolume);
-    Close();
+    CloseAndUnlockAds();
 }
 
-void SettingsScreen::Close()
+void SettingsScreen::CloseAndUnlockAds()
 {
-    _popupService->HideCurrentScreen().Forget();
+    Close();
     _adDisplayManager->UnLockAd();
 }
 

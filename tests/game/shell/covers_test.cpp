@@ -1,0 +1,101 @@
+#include "engine/ui/button.hpp"
+#include "game/navigation/visual_clouds_blocker.hpp"
+#include "game/shell/loading/loading_screen_scene.hpp"
+#include "game/shell/loading/loading_screen_service.hpp"
+#include "platform/environment.hpp"
+#include "support/ui_test.hpp"
+
+namespace Testing {
+namespace {
+
+using namespace Quorbel::Rerudar::View;
+using Quorbel::Rerudar::VisualCloudsBlocker;
+
+/// The loading screen and the cloud, over a button that fills the screen.
+class CoversTest : public UiTest {
+protected:
+    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
+    {
+        settings.contentFolders.push_back(Platform::ContentFolder());
+    }
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        LoadScene("[{name: Behind, rect: {anchor: stretch}, Button: {}}]");
+        _provider->RegisterScene<ILoadingScreenScene>(Engine::SceneReference("scenes/shell/loading"));
+    }
+
+    std::shared_ptr<ILoadingScreenService> LoadingService(bool counts)
+    {
+        auto service = std::make_shared<LoadingScreenService>(_provider, counts);
+        Finish(service->InitializeAsync());
+        return service;
+    }
+
+    bool PressGetsThrough()
+    {
+        bool pressed = false;
+        const Subscription click = Get<Engine::Button>("Behind").OnClick().Subscribe([&pressed] { pressed = true; });
+        Tap(BoundsOf("Behind").Center());
+        return pressed;
+    }
+
+    bool IsBarRunning()
+    {
+        const float before = Get<Engine::Slider>("Bar").Value();
+        RunFrames(5);
+        return Get<Engine::Slider>("Bar").Value() != before;
+    }
+
+private:
+    std::shared_ptr<SpecialSceneProvider> _provider = std::make_shared<SpecialSceneProvider>();
+};
+
+TEST_F(CoversTest, TheLoadingScreenEndsAsItsRequestsSayHoweverTheyOverlap)
+{
+    struct Case {
+        bool counts;
+        std::string requests;
+        bool isUp;
+    };
+    const Case cases[]{{false, "+-", false}, {false, "++-", false}, {false, "-+", true},
+                       {false, "+-+", true}, {true, "++-", true},   {true, "++--", false}};
+    for (const auto& [counts, requests, isUp] : cases) {
+        SCOPED_TRACE(fmt::format("{}, counted: {}", requests, counts));
+        const auto service = LoadingService(counts);
+        for (const char request : requests) {
+            (request == '+' ? service->StartLoading() : service->StopLoading()).Forget();
+            RunFrames(2);
+        }
+        RunFor(2s);
+        EXPECT_EQ(Object("Panel").IsActiveSelf(), isUp);
+        EXPECT_EQ(IsBarRunning(), isUp);
+        EXPECT_EQ(PressGetsThrough(), !isUp);
+        Finish(service->StopLoading());
+    }
+}
+
+TEST_F(CoversTest, TheCloudTakesPressesFromTheStartOfACoverToTheEndOfTheUncover)
+{
+    EXPECT_TRUE(VisualCloudsBlocker::Cover().IsCompleted()) << "there is no cloud yet";
+    Scenes().Load(Engine::SceneReference("scenes/shell/cloud"));
+    EXPECT_TRUE(PressGetsThrough());
+
+    const Task<> cover = VisualCloudsBlocker::Cover();
+    EXPECT_FALSE(PressGetsThrough());
+    EXPECT_TRUE(VisualCloudsBlocker::CloudsInProgress());
+    Finish(cover);
+    EXPECT_FALSE(PressGetsThrough());
+    EXPECT_FALSE(VisualCloudsBlocker::CloudsInProgress());
+
+    const Task<> uncover = VisualCloudsBlocker::Uncover();
+    EXPECT_FALSE(PressGetsThrough());
+    EXPECT_TRUE(VisualCloudsBlocker::CloudsInProgress());
+    Finish(uncover);
+    EXPECT_TRUE(PressGetsThrough());
+    EXPECT_FALSE(VisualCloudsBlocker::CloudsInProgress());
+}
+
+} // namespace
+} // namespace Testing

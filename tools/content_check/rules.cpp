@@ -14,6 +14,7 @@ constexpr void (*Rules[])(Inspection&) = {
     RoomsKeepApartInSaves,
     GradesHaveProductionEffects,
     ZoomShowsAllProps,
+    EveryGradeHasAColour,
 };
 
 } // namespace

@@ -31,4 +31,7 @@ void GradesHaveProductionEffects(Inspection& inspection);
 /// Whichever prop was bought last, the zoom ends with every grade of every prop so far in view.
 void ZoomShowsAllProps(Inspection& inspection);
 
+/// The prop shop's row has a colour for every grade of every room's props.
+void EveryGradeHasAColour(Inspection& inspection);
+
 } // namespace ContentCheck

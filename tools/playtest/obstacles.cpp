@@ -5,6 +5,7 @@
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
+#include "game/rooms/shop/shop_panel.hpp"
 #include "game/shell/loading/loading_screen_scene.hpp"
 #include "playtest/finger.hpp"
 #include "playtest/target.hpp"
@@ -45,7 +46,7 @@ std::optional<std::string> FindTransition()
     if (Any(&Quorbel::Rerudar::VisualCloudsBlocker::IsBlocking)) {
         return "the cloud is still in the way";
     }
-    if (Any(&UiScenes::AnimatedUIPanel::IsAnimating)) {
+    if (Any(&UiScenes::AnimatedUIPanel::IsAnimating) || Any(&Quorbel::Rerudar::AShopPanel::DoProcess)) {
         return "a panel is still animating";
     }
     return std::nullopt;

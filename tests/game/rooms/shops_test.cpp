@@ -13,15 +13,24 @@ protected:
     /// Tables of 100 levels, so that the row's own bound is what stops a prop.
     ShopRowTest() { WriteTables("{Money: coins, BuildedData: [plain, plain, plain, plain, plain]}"); }
 
-    static ShopBtnData Row(int startGrade, int gradeCount, int level, int id = 0)
+    void SetUp() override
+    {
+        EconomyTest::SetUp();
+        _room = Load<Balancer>("home");
+    }
+
+    ShopBtnData Row(int startGrade, int gradeCount, int level, int id = 0) const
     {
         PropView view;
         view.StartGrade = startGrade;
         for (int i = 0; i < gradeCount; ++i) {
             view.Grades.emplace_back().GradeNumber = startGrade + i;
         }
-        return ShopBtnData::Of({level, id, startGrade}, view, *Load<Balancer>("home"), 0);
+        return ShopBtnData::Of({level, id, startGrade}, view, *_room, 0);
     }
+
+private:
+    Asset<Balancer> _room;
 };
 
 TEST_F(ShopRowTest, APropIsOnSaleUpToItsLastLevelAndNeverBeyond)

@@ -9,6 +9,7 @@
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/rooms/shop/price_text.hpp"
 #include "game/rooms/shop/purchase_pop.hpp"
+#include "services/audio/all_sounds_service.hpp"
 
 #include <cmath>
 
@@ -29,10 +30,12 @@ std::string TapIncomeText(float income)
     return text.starts_with("0.") ? text.substr(1) : text;
 }
 
-void ClickUpgrater::Construct(Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> narrativeService)
+void ClickUpgrater::Construct(Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> narrativeService,
+                              Ref<AllSoundsService> soundService)
 {
     _busService = std::move(busService);
     _narrativeService = std::move(narrativeService);
+    _soundService = std::move(soundService);
 }
 
 void ClickUpgrater::Configure(Asset<Balancer> balancer)
@@ -53,6 +56,7 @@ void ClickUpgrater::Buy()
     if (_busService->TrySellCoins(_balancer->MoneyKey(), std::trunc(_price))) {
         _busService->SetClick(_balancer->MoneyKey(), _level + 1);
         UpdateState();
+        _soundService->PlaySound(ESoundType::Buy);
         _pop->Play();
     }
 }

@@ -10,6 +10,10 @@ class Button;
 class Label;
 } // namespace Engine
 
+namespace Quorbel::Rerudar::View::Audio {
+class AllSoundsService;
+}
+
 namespace Quorbel::Rerudar {
 
 class Balancer;
@@ -23,7 +27,8 @@ std::string TapIncomeText(float income);
 /// The button that makes taps earn more. It shows what a tap earns now and what the next level costs.
 class ClickUpgrater final : public Engine::Component {
 public:
-    void Construct(Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> narrativeService);
+    void Construct(Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> narrativeService,
+                   Ref<View::Audio::AllSoundsService> soundService);
     void Configure(Asset<Balancer> balancer);
 
     /// Enables the button when the balance covers the price.
@@ -40,6 +45,7 @@ private:
 
     Ref<IBusService> _busService;
     Ref<RoomNarrativeRecordPlayer> _narrativeService;
+    Ref<View::Audio::AllSoundsService> _soundService;
     Asset<Balancer> _balancer;
     int _level = 0;
     float _price = 0.0F;

@@ -41,10 +41,11 @@ private:
 class NarrativeService final : public INarrativeService, public ICustomBootInitializable {
 public:
     NarrativeService(Ref<IPopupService> popupService, Ref<View::IMainScreenService> mainScreenService)
-        : _popupService(std::move(popupService)), _mainScreenService(std::move(mainScreenService))
+        : ICustomBootInitializable(100),
+          _popupService(std::move(popupService)),
+          _mainScreenService(std::move(mainScreenService))
     {}
 
-    int Priority() const override { return 100; }
     Task<> BootInitializeAsync() override { return CompletedTask(); }
 
     void Play(NarrativeType type) override

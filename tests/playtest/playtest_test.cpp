@@ -178,6 +178,7 @@ TEST_F(PlaytestTest, ScriptsPrintWhatTheGameDid)
         {"open till;drag /List 0 -250;wait 1;tree Till._rows[0]", "Near [440,410 200x200] Button;"},
         {"open till;wheel /List -1;wait 2;tree /Near", "Near [440,500 200x200] Button;"},
         {"open screen;await SlowScreen;wait 2;read /Panel;settle;read /Panel", "shown;hidden;"},
+        {"put a 1;keep get a;open till;repeat 2 tap Till._add | get a;expect kept get a;get notes", "1;1;<tap><tap>;"},
         {"language uk;open till;language kk;kill;get Language", "kk;"},
     };
     for (const auto& [script, printed] : cases) {
@@ -192,6 +193,9 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndEndsTheScript)
         {"open nowhere", "scenes/nowhere"},
         {"tap Till._add", "the game is not running"},
         {"put a 1;expect get a 2", "expected '2' but found '1'"},
+        {"put a 1;keep get a;put a 2;expect kept get a", "expected '1' but found '2'"},
+        {"keep get a;expect kept get b", "was not kept"},
+        {"open screen;monkey 0", "dead end: no way to the main menu"},
         {"open till;put a 1", "must be closed"},
         {"open till;wait soon", "(usage: wait SECONDS)"},
         {"open till;quit now", "expected the end of the line"},

@@ -1,5 +1,6 @@
 #include "playtest/driver.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "platform/environment.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
@@ -35,6 +36,11 @@ Driver::Driver(DriverOptions options)
     _adverts->GetSwitches().hasNoAdverts = true;
     _mediationListener =
         _adverts->Requests().Subscribe([this](const std::string& request) { _mediationRequests.push_back(request); });
+    _logListener = Log::AddSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) {
+            _loggedErrors.emplace(line);
+        }
+    });
     SetDisplaySize(_options.size);
 }
 
@@ -128,6 +134,7 @@ void Driver::RunFrame(Drawing drawing)
     _sinceLastFrame += step;
     if (!_application->IsPaused()) {
         _application->RunFrame(std::exchange(_sinceLastFrame, {}), drawing);
+        _frameEnded.Emit();
         ThrowIfFaulted();
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/application.hpp"
 #include "engine/core/function_ref.hpp"
+#include "engine/core/random.hpp"
 #include "engine/input/queued_input.hpp"
+#include "engine/reactive/subject.hpp"
 #include "platform/adverts/house_adverts.hpp"
 #include "platform/sdl/offscreen_display.hpp"
 #include "platform/storage/local_game_services.hpp"
@@ -13,7 +15,9 @@
 #include "support/temporary_folder.hpp"
 
 #include <deque>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace Playtest {
 
@@ -60,6 +64,9 @@ public:
     void RunFrame(Engine::Drawing drawing = Engine::Drawing::Skip);
     void RunFor(Engine::Seconds span);
 
+    /// After each frame that the game has run and committed. What a listener throws is a fault like the game's own.
+    Engine::Observable<> OnFrameEnded() const { return _frameEnded; }
+
     /// Draws the game as it stands, with no time passing.
     void Draw();
 
@@ -78,6 +85,15 @@ public:
     /// What the game has asked of the advert mediation since its launch, oldest first. A reader may take them out.
     std::deque<std::string>& MediationRequests() { return _mediationRequests; }
 
+    /// The different errors that the game has logged. A reader may take them out.
+    std::set<std::string>& LoggedErrors() { return _loggedErrors; }
+
+    /// What a script has kept to compare with later, by the question that it answered.
+    std::map<std::string, std::string>& KeptAnswers() { return _keptAnswers; }
+
+    /// The player's own luck: it follows from the seed, and leaves the game's random numbers alone.
+    Engine::RandomGenerator& Dice() { return _dice; }
+
 private:
     void Close();
     void NoteFault(std::string fault);
@@ -95,6 +111,11 @@ private:
     std::shared_ptr<Platform::HouseAdverts> _adverts = std::make_shared<Platform::HouseAdverts>();
     std::deque<std::string> _mediationRequests;
     Engine::Subscription _mediationListener;
+    std::set<std::string> _loggedErrors;
+    Engine::Subscription _logListener;
+    std::map<std::string, std::string> _keptAnswers;
+    Engine::RandomGenerator _dice{~_options.seed};
+    Engine::Subject<> _frameEnded;
 
     std::optional<std::string> _fault;
     Engine::Subscription _faultListener;

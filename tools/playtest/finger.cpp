@@ -21,15 +21,6 @@ Vec2 ToPixels(Vec2 point)
     return Runtime::Get<Viewport>().ToPixels(point);
 }
 
-void ScrollIntoView(const SceneObject& object)
-{
-    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
-        if (const auto view = above->GetComponent<ScrollView>(); view && object.IsWithin(view->Content())) {
-            view->ScrollIntoView(object);
-        }
-    }
-}
-
 /// A control must take the press itself. Anything else may leave it to one of its parts, or to the control that it is
 /// a part of.
 bool Reaches(const Hit& hit, const SceneObject& object)
@@ -46,8 +37,8 @@ void RequireReachable(const SceneObject& object, Vec2 point)
     if (!EventSystem::Current()) {
         throw std::runtime_error("no EventSystem is running, so nothing would take the press");
     }
-    const Hit hit = EventSystem::HitTest(point);
-    if (!hit.object || !Reaches(hit, object)) {
+    if (!IsReachableAt(object, point)) {
+        const Hit hit = EventSystem::HitTest(point);
         throw std::runtime_error(fmt::format("{} would take the press at {:.0f},{:.0f} that is meant for {}",
                                              hit.object ? PathOf(*hit.object) : "nothing", point.x, point.y,
                                              PathOf(object)));
@@ -56,7 +47,7 @@ void RequireReachable(const SceneObject& object, Vec2 point)
 
 } // namespace
 
-Finger::Finger(Driver& driver) : _driver(driver)
+Finger::Finger(Driver& driver, int number) : _driver(driver), _number(number)
 {
     _driver.RequireInForeground();
 }
@@ -92,10 +83,30 @@ void Finger::TurnWheel(Vec2 point, Vec2 notches)
     _driver.RunFrame();
 }
 
+void Finger::Send(PointerPhase phase, Vec2 point)
+{
+    _driver.Input().Push(PointerEvent{phase, _number, ToPixels(point)});
+}
+
 void Finger::Touch(PointerPhase phase, Vec2 point)
 {
-    _driver.Input().Push(PointerEvent{.phase = phase, .position = ToPixels(point)});
+    Send(phase, point);
     _driver.RunFrame();
+}
+
+void ScrollIntoView(const SceneObject& object)
+{
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (const auto view = above->GetComponent<ScrollView>(); view && object.IsWithin(view->Content())) {
+            view->ScrollIntoView(object);
+        }
+    }
+}
+
+bool IsReachableAt(const SceneObject& object, Vec2 point)
+{
+    const Hit hit = EventSystem::HitTest(point);
+    return hit.object && Reaches(hit, object);
 }
 
 Vec2 CenterOf(const Target& target)

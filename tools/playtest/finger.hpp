@@ -3,6 +3,10 @@
 #include "engine/core/duration.hpp"
 #include "engine/ports/input.hpp"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Playtest {
 
 class Driver;
@@ -12,7 +16,7 @@ class Target;
 /// Places and distances are in canvas units.
 class Finger final {
 public:
-    explicit Finger(Driver& driver);
+    explicit Finger(Driver& driver, int number = 0);
 
     /// Presses for one frame and releases in the next.
     void TapAt(Engine::Vec2 point);
@@ -25,11 +29,20 @@ public:
 
     void TurnWheel(Engine::Vec2 point, Engine::Vec2 notches);
 
+    /// Takes no frame, so that another finger can act in the same one.
+    void Send(Engine::PointerPhase phase, Engine::Vec2 point);
+
 private:
     void Touch(Engine::PointerPhase phase, Engine::Vec2 point);
 
     Driver& _driver;
+    int _number;
 };
+
+void ScrollIntoView(const Engine::SceneObject& object);
+
+/// Whether a press at this point would go to the object.
+bool IsReachableAt(const Engine::SceneObject& object, Engine::Vec2 point);
 
 Engine::Vec2 CenterOf(const Target& target);
 

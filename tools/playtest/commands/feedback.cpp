@@ -28,9 +28,23 @@ std::string OpenedAddresses(Driver& driver, Arguments&)
     return fmt::format("{}", fmt::join(driver.Device().addresses, " "));
 }
 
+// Every start logs the first of these; the second takes faster fingers than a person has.
+bool IsRoutine(const std::string& error)
+{
+    return error.starts_with("DEBUG_TEST:") || error.starts_with("A sound was dropped");
+}
+
+std::string LoggedErrors(Driver& driver, Arguments&)
+{
+    auto errors = std::exchange(driver.LoggedErrors(), {});
+    std::erase_if(errors, IsRoutine);
+    return fmt::format("{}", fmt::join(errors, "; "));
+}
+
 const bool added = AddCommands({
     {"sounds", "", RingingSounds},
     {"addresses", "", OpenedAddresses},
+    {"errors", "", LoggedErrors},
 });
 
 } // namespace

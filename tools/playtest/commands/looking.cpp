@@ -99,12 +99,17 @@ void Shot(Driver& driver, Arguments& arguments)
     driver.Display().SaveScreenshot(file);
 }
 
-std::string Stats(Driver& driver, Arguments&)
+std::string Alive(Driver& driver, Arguments&)
+{
+    driver.RequireRunning();
+    return fmt::format(R"("objects":{},"tasks":{},"subscriptions":{})", Runtime::Get<SceneManager>().ObjectCount(),
+                       Runtime::Get<Scheduler>().TaskCount(), LiveListenerCount());
+}
+
+std::string Stats(Driver& driver, Arguments& arguments)
 {
     driver.Draw();
-    return fmt::format(R"({{"objects":{},"tasks":{},"subscriptions":{},"draw_calls":{}}})",
-                       Runtime::Get<SceneManager>().ObjectCount(), Runtime::Get<Scheduler>().TaskCount(),
-                       LiveListenerCount(), Runtime::Get<Graphics>().DrawCalls());
+    return fmt::format(R"({{{},"draw_calls":{}}})", Alive(driver, arguments), Runtime::Get<Graphics>().DrawCalls());
 }
 
 const bool added = AddCommands({
@@ -112,6 +117,7 @@ const bool added = AddCommands({
     {"tree", "[TARGET]", Tree},
     {"shot", "FILE.png", Shot},
     {"stats", "", Stats},
+    {"alive", "", Alive},
 });
 
 } // namespace

@@ -12,14 +12,26 @@ using Engine::Seconds;
 
 constexpr int PatienceSeconds = 60;
 
-void SetClock(Driver& driver, Arguments& arguments)
+Engine::Instant ReadInstant(Driver& driver, Arguments& arguments)
 {
     const std::string text = arguments.Word();
     if (text.size() != std::string_view("2030-01-07T10:00:00").size()) {
         throw UsageError("expected a local date and time");
     }
     const Engine::ClockReading reading = Engine::Json::ParseDateTime(text).Reading();
-    driver.Clock().now = Engine::Instant(reading.time_since_epoch() - driver.Clock().offset);
+    return Engine::Instant(reading.time_since_epoch() - driver.Clock().offset);
+}
+
+void SetClock(Driver& driver, Arguments& arguments)
+{
+    driver.Clock().now = ReadInstant(driver, arguments);
+}
+
+void ExpectBefore(Driver& driver, Arguments& arguments)
+{
+    if (const Seconds late = driver.Clock().now - ReadInstant(driver, arguments); late >= Seconds(0)) {
+        throw std::runtime_error(fmt::format("it is {:.1f} s later", late.count()));
+    }
 }
 
 void Wait(Driver& driver, Arguments& arguments)
@@ -68,6 +80,7 @@ void Settle(Driver& driver, Arguments&)
 
 const bool added = AddCommands({
     {"clock", "YYYY-MM-DDThh:mm:ss", SetClock},
+    {"expect before", "YYYY-MM-DDThh:mm:ss", ExpectBefore},
     {"wait", "SECONDS", Wait},
     {"away", "SECONDS", Away},
     {"await", "TYPE", Await},

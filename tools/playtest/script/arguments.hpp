@@ -22,6 +22,7 @@ public:
     explicit Arguments(std::string_view line);
 
     bool IsEmpty() const { return _rest.empty(); }
+    std::string_view Rest() const { return _rest; }
     void RequireEnd() const;
 
     /// Takes these words if the line goes on with them.

@@ -4,8 +4,7 @@
 
 #include <fmt/core.h>
 
-#include <istream>
-#include <ostream>
+#include <sstream>
 
 namespace Playtest {
 namespace {
@@ -22,25 +21,72 @@ void Run(const Command& command, Driver& driver, Arguments& arguments, std::ostr
     }
 }
 
-void Expect(Driver& driver, Arguments& arguments)
+std::string Ask(Driver& driver, Arguments& arguments)
 {
     const Command* command = TakeCommand(arguments);
     const auto* query = command ? std::get_if<Command::Query>(&command->run) : nullptr;
     if (!query) {
         throw UsageError("expected a command that prints something");
     }
-    const std::string answer = (*query)(driver, arguments);
-    if (const std::string expected = arguments.Text(); answer != expected) {
+    return (*query)(driver, arguments);
+}
+
+void RequireEqual(const std::string& answer, const std::string& expected)
+{
+    if (answer != expected) {
         throw std::runtime_error(fmt::format("expected '{}' but found '{}'", expected, answer));
     }
 }
 
-const bool added = AddCommands({{"expect", "COMMAND TEXT", Expect}});
+void Expect(Driver& driver, Arguments& arguments)
+{
+    const std::string answer = Ask(driver, arguments);
+    RequireEqual(answer, arguments.Text());
+}
+
+void Keep(Driver& driver, Arguments& arguments)
+{
+    const std::string question(arguments.Rest());
+    driver.KeptAnswers()[question] = Ask(driver, arguments);
+}
+
+void ExpectKept(Driver& driver, Arguments& arguments)
+{
+    const auto kept = driver.KeptAnswers().find(std::string(arguments.Rest()));
+    if (kept == driver.KeptAnswers().end()) {
+        throw std::runtime_error("that answer was not kept");
+    }
+    RequireEqual(Ask(driver, arguments), kept->second);
+}
+
+void RunLine(Driver& driver, std::string_view line, std::ostream& output);
+
+void Repeat(Driver& driver, Arguments& arguments, std::ostream& output)
+{
+    const std::uint64_t rounds = arguments.Count();
+    const std::string commands = arguments.Text();
+    for (std::uint64_t round = 0; round < rounds; ++round) {
+        std::istringstream lines(commands);
+        for (std::string line; std::getline(lines, line, '|');) {
+            RunLine(driver, line, output);
+        }
+    }
+}
+
+const bool added = AddCommands({
+    {"expect", "COMMAND TEXT", Expect},
+    {"keep", "COMMAND", Keep},
+    {"expect kept", "COMMAND", ExpectKept},
+});
 
 void RunLine(Driver& driver, std::string_view line, std::ostream& output)
 {
     Arguments arguments(line);
     if (arguments.IsEmpty() || Arguments(arguments).Word().starts_with('#')) {
+        return;
+    }
+    if (arguments.Skip("repeat")) {
+        Repeat(driver, arguments, output);
         return;
     }
     const Command* command = TakeCommand(arguments);

@@ -1,0 +1,99 @@
+#include "playtest/monkey/purchase_audit.hpp"
+
+#include "game/economy/money_container.hpp"
+#include "game/economy/props_saves.hpp"
+#include "playtest/driver.hpp"
+
+#include <fmt/core.h>
+
+namespace Playtest {
+namespace {
+
+using Quorbel::Rerudar::MoneyLimit;
+using Quorbel::Rerudar::PropsSaves;
+using Quorbel::Rerudar::PropsSavesKey;
+
+constexpr auto BalancesKey = "BUS_Money";
+constexpr auto TapLevelsKey = "BUS_Click";
+/// A booster is delivered by starting its timers.
+constexpr auto TimersKey = "BUS_Timer";
+
+int CountLevels(const PropsSaves& rooms)
+{
+    int levels = 0;
+    for (const auto& [room, props] : rooms) {
+        for (const auto& [key, prop] : props) {
+            levels += prop.CurrentLevel;
+        }
+    }
+    return levels;
+}
+
+/// Each currency starts at level 1.
+int CountUpgrades(const std::map<std::string, int>& tapLevels)
+{
+    int upgrades = 0;
+    for (const auto& [currency, level] : tapLevels) {
+        upgrades += level - 1;
+    }
+    return upgrades;
+}
+
+} // namespace
+
+PurchaseAudit::PurchaseAudit(Driver& driver) : _driver(driver)
+{
+    UpdateBelongings();
+    HasChanged(TimersKey);
+}
+
+PurchaseAudit::Purchases PurchaseAudit::Check()
+{
+    const Belongings before = _belongings;
+    UpdateBelongings();
+    const Purchases bought{.props = _belongings.propLevels - before.propLevels,
+                           .tapUpgrades = _belongings.tapUpgrades - before.tapUpgrades,
+                           .boosters = HasChanged(TimersKey) ? 1 : 0};
+    if (bought.props < 0 || bought.tapUpgrades < 0) {
+        throw std::runtime_error("levels that were bought have gone from the save");
+    }
+    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters > 0;
+    for (const auto& [currency, balance] : before.balances) {
+        if (const float left = _belongings.balances[currency]; left < std::min(balance, MoneyLimit) && !isDelivered) {
+            throw std::runtime_error(
+                fmt::format("the saved {} fell from {} to {}, and nothing was delivered", currency, balance, left));
+        }
+    }
+    return bought;
+}
+
+bool PurchaseAudit::HasChanged(const std::string& key)
+{
+    const std::string text = _driver.Preferences()->ReadCommitted(key).value_or("");
+    return std::exchange(_lastTexts[key], text) != text;
+}
+
+template <class T>
+std::optional<T> PurchaseAudit::ReadIfChanged(const std::string& key)
+{
+    try {
+        return HasChanged(key) ? std::optional(Engine::Json::Deserialize<T>(_lastTexts[key])) : std::nullopt;
+    } catch (const Engine::Json::Error&) {
+        return std::nullopt; // A script may begin with a damaged save.
+    }
+}
+
+void PurchaseAudit::UpdateBelongings()
+{
+    if (auto balances = ReadIfChanged<std::map<std::string, float>>(BalancesKey)) {
+        _belongings.balances = std::move(*balances);
+    }
+    if (const auto rooms = ReadIfChanged<PropsSaves>(PropsSavesKey)) {
+        _belongings.propLevels = CountLevels(*rooms);
+    }
+    if (const auto tapLevels = ReadIfChanged<std::map<std::string, int>>(TapLevelsKey)) {
+        _belongings.tapUpgrades = CountUpgrades(*tapLevels);
+    }
+}
+
+} // namespace Playtest

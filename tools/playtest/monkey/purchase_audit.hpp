@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Playtest {
+
+class Driver;
+
+/// Follows what is committed, which is all that a kill would leave. No commit may take money without delivering
+/// something, and neither a commit nor a restart may take back a level that was bought.
+class PurchaseAudit final {
+public:
+    struct Purchases {
+        int props = 0;
+        int tapUpgrades = 0;
+        int boosters = 0;
+    };
+
+    explicit PurchaseAudit(Driver& driver);
+
+    /// Call it after every commit. Throws when the books do not balance; otherwise tells what was bought.
+    Purchases Check();
+
+private:
+    struct Belongings {
+        std::map<std::string, float> balances;
+        int propLevels = 0;
+        int tapUpgrades = 0;
+    };
+
+    bool HasChanged(const std::string& key);
+
+    /// None when it is as it was, or unreadable.
+    template <class T>
+    std::optional<T> ReadIfChanged(const std::string& key);
+
+    void UpdateBelongings();
+
+    Driver& _driver;
+    Belongings _belongings;
+    std::map<std::string, std::string> _lastTexts;
+};
+
+} // namespace Playtest

@@ -1,0 +1,119 @@
+#include "playtest/monkey/routes.hpp"
+
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/input/pointer_handler.hpp"
+#include "playtest/driver.hpp"
+#include "playtest/finger.hpp"
+#include "playtest/obstacles.hpp"
+#include "playtest/target.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Leads { Past, Back, ToRoom };
+
+struct Signpost {
+    const char* control;
+    Leads leads;
+    /// None for a tap.
+    Vec2 drag{0.0F};
+};
+
+/// Each screen and popup has a row for its way out. The first control that a finger can reach is used.
+constexpr Signpost Signposts[] = {
+    {"HouseAdvertScreen._continueButton", Leads::Past},
+    {"HouseAdvertScreen._closeButton", Leads::Past},
+    {"NeutralScreenManager._applyButton", Leads::Past},
+    {"SnapScrolling._scrollRect", Leads::Past, {0, -300}},
+    {"Narrative._nextButton", Leads::Past},
+    {"InfoMessagePopup._closeButton", Leads::Past},
+    {"ErrorMessagePopup._closeButton", Leads::Past},
+    {"SettingsScreen._cancelButton[0]", Leads::Past},
+    {"RateMePopup._closeButton", Leads::Past},
+    {"OurGamesScreen._closeButton", Leads::Past},
+    {"DailyRewardPopup._calmButton", Leads::Past},
+    {"RoomScreen._roadmapBtn[0]", Leads::Back},
+    {"RoadmapScreen._mainMenuButton", Leads::Back},
+    {"MainMenuScreen._playButton", Leads::ToRoom},
+    {"RoadmapBrain._baseRerudarBtn", Leads::ToRoom},
+};
+
+struct Destination {
+    const char* name;
+    /// The player is there when this can be pressed.
+    const char* landmark;
+    Leads way;
+};
+
+constexpr Destination MainMenu{"the main menu", "MainMenuScreen._playButton", Leads::Back};
+constexpr Destination Room{"the room", "RoomScreen._roadmapBtn[0]", Leads::ToRoom};
+
+constexpr Seconds Patience = 90s;
+constexpr Seconds Glance = 250ms;
+
+/// Where to press it, if it responds and nothing is in front of it.
+std::optional<Vec2> FindPressable(const char* target)
+{
+    const auto control = Target(target).Find().As<PointerHandler>();
+    if (!control || !control->Responds()) {
+        return std::nullopt;
+    }
+    ScrollIntoView(control->Object());
+    const Vec2 center = control->Object().Transform().WorldBounds().Center();
+    return IsReachableAt(control->Object(), center) ? std::optional(center) : std::nullopt;
+}
+
+void FollowSignposts(Driver& driver, Leads way)
+{
+    for (const auto& [control, leads, drag] : Signposts) {
+        if (const auto point = leads == way || leads == Leads::Past ? FindPressable(control) : std::nullopt) {
+            Finger finger(driver);
+            drag == Vec2(0) ? finger.TapAt(*point) : finger.Drag(*point, drag, Glance);
+            return;
+        }
+    }
+}
+
+std::string LoadedScenes()
+{
+    std::vector<std::string> addresses;
+    for (const auto& scene : Runtime::Get<SceneManager>().Scenes()) {
+        addresses.push_back(scene->address);
+    }
+    return fmt::to_string(fmt::join(addresses, ", "));
+}
+
+} // namespace
+
+void GoTo(Driver& driver, Place place)
+{
+    const Destination& destination = place == Place::MainMenu ? MainMenu : Room;
+    for (Seconds spent{}; spent < Patience; spent += Glance) {
+        if (!FindPressable(destination.landmark)) {
+            FollowSignposts(driver, destination.way);
+        } else if (!FindTransition()) {
+            return;
+        }
+        driver.RunFor(Glance);
+    }
+    throw std::runtime_error(fmt::format("dead end: no way to {} in {} s; {}; the scenes are {}", destination.name,
+                                         Patience.count(), FindTransition().value_or("nothing is in transition"),
+                                         LoadedScenes()));
+}
+
+bool LeadsBack(const SceneObject& control)
+{
+    return std::ranges::any_of(Signposts, [&](const Signpost& signpost) {
+        return signpost.leads == Leads::Back && ObjectOf(Target(signpost.control).Find()).Get() == &control;
+    });
+}
+
+} // namespace Playtest

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+
+// All that the monkey knows of the way through the game.
+namespace Playtest {
+
+class Driver;
+
+enum class Place { MainMenu, Room };
+
+/// Gets there with fingers alone, from wherever the game is and past whatever is open. Throws at a dead end.
+void GoTo(Driver& driver, Place place);
+
+/// Whether pressing it leads one screen back towards the main menu.
+bool LeadsBack(const Engine::SceneObject& control);
+
+} // namespace Playtest

@@ -70,6 +70,18 @@ void Localization::SetLanguage(std::string code)
     _language.Set(std::move(code));
 }
 
+bool Localization::IsLanguageChosen() const
+{
+    return IsOurs(_preferences->Read(LanguageKey).value_or(""));
+}
+
+void Localization::ForgetChoice()
+{
+    if (IsLanguageChosen()) {
+        _preferences->Write(LanguageKey, "");
+    }
+}
+
 std::string Localization::Translate(std::string_view term, std::span<const std::string> arguments)
 {
     const auto found = Terms().find(term);

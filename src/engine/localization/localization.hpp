@@ -25,7 +25,13 @@ public:
     Localization(std::shared_ptr<IPreferences> preferences, std::string_view systemLanguage);
 
     const ReactiveProperty<std::string>& Language() const { return _language; }
+
+    /// Is remembered as the player's choice.
     void SetLanguage(std::string code);
+    bool IsLanguageChosen() const;
+
+    /// The current language stays, and the next run follows the system again.
+    void ForgetChoice();
 
     /// What a language calls itself: the term `language_<code>`.
     std::string NativeName(std::string_view code) { return Translate("language_" + std::string(code)); }

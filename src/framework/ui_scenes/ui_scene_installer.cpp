@@ -1,6 +1,7 @@
 #include "framework/ui_scenes/ui_scene_installer.hpp"
 
 #include "engine/scene/component_type.hpp"
+#include "framework/zarnoc/boot_sequence.hpp"
 
 namespace UiScenes {
 namespace {
@@ -8,16 +9,23 @@ namespace {
 class TestUiScreenEntryPoint final : public Engine::IAsyncStartable,
                                      public std::enable_shared_from_this<TestUiScreenEntryPoint> {
 public:
-    explicit TestUiScreenEntryPoint(Ref<IUiScreen> uiScreen) : _uiScreen(std::move(uiScreen)) {}
+    TestUiScreenEntryPoint(Ref<Engine::SceneObject> screenObject,
+                           std::vector<Ref<Quorbel::ICustomBootInitializable>> services)
+        : _screenObject(std::move(screenObject)), _services(std::move(services))
+    {}
 
     Task<> StartAsync(CancellationToken) override
     {
-        co_await _uiScreen->InitializeAsync();
-        co_await _uiScreen->Show();
+        co_await Quorbel::Zarnoc::Override::BootInOrder(_services);
+        _screenObject->SetActive(true);
+        const Ref<IUiScreen> screen = _screenObject->GetComponent<IUiScreen>();
+        co_await screen->InitializeAsync();
+        co_await screen->Show();
     }
 
 private:
-    Ref<IUiScreen> _uiScreen;
+    Ref<Engine::SceneObject> _screenObject;
+    std::vector<Ref<Quorbel::ICustomBootInitializable>> _services;
 };
 
 } // namespace
@@ -34,7 +42,9 @@ void UISceneInstaller::Install(Engine::ContainerBuilder&)
 
 void UISceneInstaller::TestModeInstall(Engine::ContainerBuilder& builder)
 {
-    builder.RegisterInstance(_uiScreen->GetComponent<IUiScreen>());
+    // As in the game, nothing of the screen wakes before the services have booted.
+    _uiScreen->SetActive(false);
+    builder.RegisterInstance(_uiScreen);
     builder.RegisterEntryPoint<TestUiScreenEntryPoint>();
 }
 

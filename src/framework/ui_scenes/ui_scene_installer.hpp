@@ -6,7 +6,8 @@
 namespace UiScenes {
 
 /// The scope of a screen's scene. It injects the screen's object and everything below it, and when the scene is opened
-/// alone it also initialises and shows the screen, which is otherwise a screen service's work.
+/// alone it also boots the services of its test-mode installers and shows the screen, which is otherwise the game's
+/// work.
 class UISceneInstaller : public Zarnoc::SceneInstaller {
 protected:
     void Install(Engine::ContainerBuilder& builder) override;

@@ -2,6 +2,7 @@
 #include "engine/ui/viewport.hpp"
 
 namespace Platform {
+namespace {
 
 /// Takes the height of the strip off the bottom of the safe area while the banner shows, so that screens keep clear.
 class HouseBanner final : public Engine::Component {
@@ -18,4 +19,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(HouseBanner);
 
+} // namespace
 } // namespace Platform

@@ -14,8 +14,6 @@ void InstallTimedInterstitials(Engine::ContainerBuilder& builder, Seconds interv
     builder.Register<TimedInterstitialService>().As<ITimedInterstitialService>().WithParameter("interval", interval);
 }
 
-} // namespace
-
 class TestAdvertisementsInstaller final : public Zarnoc::AScriptableInstaller {
 public:
     void Install(Engine::ContainerBuilder& builder) override
@@ -31,9 +29,11 @@ private:
 };
 ENGINE_REGISTER_ASSET(TestAdvertisementsInstaller);
 
+} // namespace
 } // namespace QuorbelAdvertisements
 
 namespace Quorbel::Rerudar {
+namespace {
 
 class MediationAdvertisementsInstaller final : public Zarnoc::AScriptableInstaller {
 public:
@@ -53,4 +53,5 @@ private:
 };
 ENGINE_REGISTER_ASSET(MediationAdvertisementsInstaller);
 
+} // namespace
 } // namespace Quorbel::Rerudar

@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.hpp"
 
 namespace Quorbel::Rerudar {
+namespace {
 
 class AllSoundsScene final : public Engine::Component, public IAllSoundsScene {
 public:
@@ -16,4 +17,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(AllSoundsScene);
 
+} // namespace
 } // namespace Quorbel::Rerudar

@@ -79,36 +79,35 @@ void AllSoundsService::SetIsEnableVibration(bool enable)
 } // namespace Quorbel::Rerudar::View::Audio
 
 namespace Quorbel::Rerudar::Config {
+namespace {
 
 class AllSoundsInstaller final : public Zarnoc::AScriptableInstaller {
 public:
-    struct SoundData {
-        ESoundType Type = ESoundType::Tap;
-        Engine::AudioClip Clip;
-
-        ENGINE_FIELDS(SoundData, (), Type, Clip)
-    };
-
     void Install(Engine::ContainerBuilder& builder) override
     {
         builder.Register<AllSoundsService>().As<ICustomBootInitializable>().WithParameter("soundsData", _clips);
     }
 
 private:
-    void Validate() override
+    static AllSoundsService::Clips CovertToDictionary(const std::vector<AllSoundsService::SoundData>& list)
     {
-        for (const auto& [type, clip] : _soundDataList) {
-            if (!_clips.emplace(type, clip).second) {
+        AllSoundsService::Clips clips;
+        for (const auto& [type, clip] : list) {
+            if (!clips.emplace(type, clip).second) {
                 throw std::invalid_argument(fmt::format("the sound {} is listed twice", Engine::EnumName(type)));
             }
         }
+        return clips;
     }
 
-    std::vector<SoundData> _soundDataList;
+    void Validate() override { _clips = CovertToDictionary(_soundDataList); }
+
+    std::vector<AllSoundsService::SoundData> _soundDataList;
     AllSoundsService::Clips _clips;
 
     ENGINE_FIELDS(AllSoundsInstaller, (), _soundDataList)
 };
 ENGINE_REGISTER_ASSET(AllSoundsInstaller);
 
+} // namespace
 } // namespace Quorbel::Rerudar::Config

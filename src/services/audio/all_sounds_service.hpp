@@ -29,6 +29,13 @@ namespace Quorbel::Rerudar::View::Audio {
 /// that finds no free source is dropped: nothing is queued and nothing is cut short.
 class AllSoundsService final : public ICustomBootInitializable {
 public:
+    struct SoundData {
+        ESoundType Type = ESoundType::Tap;
+        Engine::AudioClip Clip;
+
+        ENGINE_FIELDS(SoundData, (), Type, Clip)
+    };
+
     using Clips = std::map<ESoundType, Engine::AudioClip>;
 
     AllSoundsService(Ref<ISpecialSceneProvider> sceneProvider, Ref<ISoundsSettings> soundsSettings,

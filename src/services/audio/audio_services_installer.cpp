@@ -4,6 +4,7 @@
 #include "services/audio/mixer_settings.hpp"
 
 namespace Quorbel::Rerudar::View::Installers {
+namespace {
 
 /// Registers the music, the two volumes and the service that saves them.
 class AudioServicesScriptableInstaller final : public Zarnoc::AScriptableInstaller {
@@ -27,9 +28,11 @@ public:
     }
 
 private:
+    static bool IsValidFileName(std::string_view value) { return !value.empty(); }
+
     void Validate() override
     {
-        if (_audioSettingsFileName.empty()) {
+        if (!IsValidFileName(_audioSettingsFileName)) {
             throw std::invalid_argument("_audioSettingsFileName is empty");
         }
         if (!_musicCollection) {
@@ -53,4 +56,5 @@ private:
 };
 ENGINE_REGISTER_ASSET(AudioServicesScriptableInstaller);
 
+} // namespace
 } // namespace Quorbel::Rerudar::View::Installers

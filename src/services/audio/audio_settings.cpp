@@ -15,7 +15,7 @@ AudioSettings::AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings>
       _defaults(defaults.value)
 {}
 
-Task<> AudioSettings::BootInitializeAsync()
+Task<> AudioSettings::InitializeAsync()
 {
     if (std::exchange(_initialized, true)) {
         throw std::logic_error("Already initialized");

@@ -32,7 +32,10 @@ public:
                   Named<"savefile", std::string> savefile, Named<"defaults", SaveData> defaults);
 
     /// Runs before the two mixers start to follow the volumes.
-    Task<> BootInitializeAsync() override;
+    Task<> BootInitializeAsync() override { return InitializeAsync(); }
+
+    /// Loads the volumes. A second call throws.
+    Task<> InitializeAsync();
     void Tick() override;
 
     const ReactiveProperty<float>& MusicVolume() const override { return _bgmSettings->MusicVolume(); }

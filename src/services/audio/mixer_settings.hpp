@@ -50,7 +50,8 @@ public:
     SoundsSettings(Named<"soundsGroupAsset", MixerGroupReference> soundsGroupAsset,
                    Named<"volumeParam", std::string> volumeParam);
 
-    Task<> BootInitializeAsync() override { return _channel.Connect(); }
+    Task<> BootInitializeAsync() override { return InitializeAsync(); }
+    Task<> InitializeAsync() { return _channel.Connect(); }
 
     ReactiveProperty<float>& SoundVolume() override { return _channel.Volume(); }
     const Asset<Engine::AudioMixerGroup>& SoundsGroup() const override { return _channel.Group(); }

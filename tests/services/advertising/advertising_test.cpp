@@ -1,6 +1,7 @@
 #include "engine/ports/advert_mediation.hpp"
 #include "services/advertising/ad_display_manager.hpp"
 #include "services/advertising/facade/advertisement.hpp"
+#include "services/advertising/mediation/format_wrappers.hpp"
 #include "services/advertising/timed/timed_interstitial_service.hpp"
 #include "support/service_test.hpp"
 
@@ -282,6 +283,20 @@ TEST_F(AdvertisingTest, RetriesWaitInRealTimeWithinAWindowThatGrowsToItsCapAndRe
         EXPECT_LE(longest[attempt], windows[attempt]);
         EXPECT_GT(longest[attempt], windows[attempt] * 3 / 4);
     }
+}
+
+TEST_F(AdvertisingTest, ADisposedWrapperNeitherRetriesNorShows)
+{
+    Dravel::Advertisement::MediationRewardAd wrapper(*_mediation, "unit");
+    Rewarded().Tell({AdvertEvent::LoadFailed});
+    wrapper.Dispose();
+    RunFor(21s);
+    Rewarded().Tell({AdvertEvent::Loaded});
+
+    Status status = None;
+    wrapper.ShowReward([&status](Status given) { status = given; }, "");
+    EXPECT_EQ(status, NotLoaded);
+    EXPECT_EQ(Rewarded().loads, 1);
 }
 
 TEST_F(AdvertisingTest, ABannerLoadsIntoTheStateLastAskedFor)

@@ -1,3 +1,4 @@
+#include "engine/localization/localization.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/input/pressable.hpp"
@@ -64,7 +65,24 @@ void ExpectFits(Driver& driver, Arguments&)
     }
 }
 
-const bool added = AddCommands({{"expect fits", "", ExpectFits}});
+void ExpectTranslationsFit(Driver& driver, Arguments& arguments)
+{
+    driver.RequireRunning();
+    auto& localization = Runtime::Get<Localization>();
+    const std::string before = localization.Language().Value();
+    for (const std::string_view code : Localization::Languages) {
+        localization.SetLanguage(std::string(code));
+        driver.RunFrame();
+        ExpectFits(driver, arguments);
+    }
+    localization.SetLanguage(before);
+    driver.RunFrame();
+}
+
+const bool added = AddCommands({
+    {"expect fits", "", ExpectFits},
+    {"expect translations fit", "", ExpectTranslationsFit},
+});
 
 } // namespace
 } // namespace Playtest

@@ -1,9 +1,8 @@
 #include "game/app/flow/app_state_boot.hpp"
 
+#include "framework/zarnoc/boot_sequence.hpp"
 #include "game/app/flow/app_state_advert_service_initialization.hpp"
 #include "game/app/flow/app_state_age_selector.hpp"
-
-#include <algorithm>
 
 namespace Quorbel::Rerudar::App {
 
@@ -25,10 +24,7 @@ void AppStateBoot::Construct(Ref<IAppStateService> appStateService,
 Task<> AppStateBoot::OnEnterAsync()
 {
     _inAppTrackingTransparencyService->RequestAuthorizationTracking().Forget();
-    std::ranges::stable_sort(_bootInitializables, {}, [](const auto& service) { return service->Priority(); });
-    for (const auto& service : _bootInitializables) {
-        co_await service->BootInitializeAsync();
-    }
+    co_await Zarnoc::Override::BootInOrder(_bootInitializables);
     AnalyticsStartService::InitializeAsync(_analytics).Forget();
     co_await _youngModeService->InitializeAsync();
     co_await _rateMePopupService->InitializeAsync();

@@ -8,6 +8,7 @@
 #include "services/advertising/ad_display_manager.hpp"
 
 namespace Quorbel::Rerudar {
+namespace {
 
 class OurGamesScreen final : public AShellPopup, public IOurGamesScreen {
 public:
@@ -75,4 +76,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(OurGamesScreen);
 
+} // namespace
 } // namespace Quorbel::Rerudar

@@ -7,6 +7,7 @@
 #include "game/shell/store_page.hpp"
 
 namespace Quorbel::Rerudar::View::UiScreens {
+namespace {
 
 class RateMePopup final : public AShellPopup, public IRateMePopup {
 public:
@@ -47,4 +48,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(RateMePopup);
 
+} // namespace
 } // namespace Quorbel::Rerudar::View::UiScreens

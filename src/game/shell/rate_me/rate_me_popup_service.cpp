@@ -7,6 +7,7 @@
 #include "services/save/save_service.hpp"
 
 namespace Quorbel::Rerudar::View {
+namespace {
 
 class RateMePopupService final : public IRateMePopupService {
 public:
@@ -33,14 +34,16 @@ public:
     const std::string& StoreURL() const override { return _storeUrl; }
 
 private:
-    void Store(SaveData data);
+    void SetupScreen(UiScreens::IRateMePopup& popup);
+    void ResetCounter();
+    void Save() { _saveService->SaveAsync(_saveFileName, _saveData).Forget(); }
 
     Ref<IPopupService> _popupService;
     Ref<ISaveService> _saveService;
     std::chrono::minutes _interval;
     std::string _saveFileName;
     std::string _storeUrl;
-    std::optional<SaveData> _saveData;
+    SaveData _saveData;
     Subscription _rating;
 };
 
@@ -49,39 +52,44 @@ Task<> RateMePopupService::InitializeAsync()
     if (const auto loaded = co_await _saveService->LoadAsync<SaveData>(_saveFileName); loaded.Successful) {
         _saveData = loaded.ResultData;
     } else {
-        Store({.UpdateTime = Time::Now()});
+        ResetCounter();
     }
 }
 
 bool RateMePopupService::TryShowRateMePopup()
 {
-    const SaveData data = _saveData.value();
-    if (data.PlayerAlreadyRatedTheGame) {
+    if (_saveData.PlayerAlreadyRatedTheGame) {
         Log::Info("RateMePopup not Available because PlayerAlreadyRatedTheGame ");
         return false;
     }
-    const DateTime now = Time::Now();
-    if (now - data.UpdateTime <= _interval) {
+    if (Time::Now() - _saveData.UpdateTime <= _interval) {
         Log::Info("RateMePopup was already shown recently");
         return false;
     }
-    _popupService->AddForcePopupToQueue<UiScreens::IRateMePopup>([this, now](UiScreens::IRateMePopup& popup) {
-        _rating = popup.OnRateMeButton().Subscribe(
-            [this, now] { Store({.UpdateTime = now, .PlayerAlreadyRatedTheGame = true}); });
-    });
-    Store({.UpdateTime = now});
+    _popupService->AddForcePopupToQueue<UiScreens::IRateMePopup>([this](auto& popup) { SetupScreen(popup); });
+    ResetCounter();
     return true;
 }
 
-void RateMePopupService::Store(SaveData data)
+void RateMePopupService::SetupScreen(UiScreens::IRateMePopup& popup)
 {
-    _saveData = data;
-    _saveService->SaveAsync(_saveFileName, data).Forget();
+    _rating = popup.OnRateMeButton().Subscribe([this] {
+        _saveData.PlayerAlreadyRatedTheGame = true;
+        Save();
+    });
 }
 
+void RateMePopupService::ResetCounter()
+{
+    _saveData.UpdateTime = Time::Now();
+    Save();
+}
+
+} // namespace
 } // namespace Quorbel::Rerudar::View
 
 namespace Quorbel::Rerudar::Config {
+namespace {
 
 class RateMePopupServiceInstaller final : public Zarnoc::AScriptableInstaller {
 public:
@@ -89,25 +97,28 @@ public:
     {
         builder.Register<View::RateMePopupService>()
             .As<View::IRateMePopupService>()
-            .WithParameter("interval", Interval())
+            .WithParameter("interval", CalculateTotalMinutes(_minutes, _hours, _days))
             .WithParameter("saveFileName", saveFileName)
             .WithParameter("storeUrl", androidStoreUrl);
     }
 
 private:
-    std::chrono::minutes Interval() const
+    static std::chrono::minutes CalculateTotalMinutes(int minutes, int hours, int days)
     {
-        return std::chrono::minutes(_minutes) + std::chrono::hours(_hours) + std::chrono::days(_days);
+        return std::chrono::minutes(minutes) + std::chrono::hours(hours) + std::chrono::days(days);
     }
 
     std::string androidStoreUrl;
+    /// Kept for a build for that store; this one opens the address above.
+    std::string iOSStoreUrl;
     std::string saveFileName = "RateMePopupData";
     int _minutes = 0;
     int _hours = 0;
     int _days = 3;
 
-    ENGINE_FIELDS(RateMePopupServiceInstaller, (), androidStoreUrl, saveFileName, _minutes, _hours, _days)
+    ENGINE_FIELDS(RateMePopupServiceInstaller, (), androidStoreUrl, iOSStoreUrl, saveFileName, _minutes, _hours, _days)
 };
 ENGINE_REGISTER_ASSET(RateMePopupServiceInstaller);
 
+} // namespace
 } // namespace Quorbel::Rerudar::Config

@@ -5,6 +5,7 @@
 #include "framework/prelude.hpp"
 
 namespace Quorbel::Rerudar {
+namespace {
 
 /// Keeps the flag of the current language in an image.
 class LanguageFlag final : public Engine::Component {
@@ -29,4 +30,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(LanguageFlag);
 
+} // namespace
 } // namespace Quorbel::Rerudar

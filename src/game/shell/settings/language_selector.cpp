@@ -6,35 +6,38 @@
 #include <algorithm>
 
 namespace Quorbel::Rerudar {
+namespace {
 
 using Engine::Localization;
 
-LanguageSelector::LanguageSelector(Ref<Engine::Label> languageText) : _languageText(std::move(languageText))
-{
-    SetLanguage(Language());
-}
+constexpr std::array<LanguageData, 5> Languages{{
+    {"English", "en", 0},
+    {"Russian", "ru", 1},
+    {"Kazakh", "kk", 2},
+    {"Ukrainian", "uk", 3},
+    {"Spanish", "es", 4},
+}};
+static_assert(std::ranges::equal(Languages, Localization::Languages, {}, &LanguageData::tag));
 
-const std::string& LanguageSelector::Language()
-{
-    return Engine::Runtime::Get<Localization>().Language().Value();
-}
+} // namespace
 
 void LanguageSelector::SetLanguage(std::string_view tag)
 {
     auto& localization = Engine::Runtime::Get<Localization>();
-    if (tag != Language()) {
+    if (tag != localization.Language().Value()) {
         localization.SetLanguage(std::string(tag));
     }
-    _languageText->SetText(localization.NativeName(Language()));
-    Log::Info("lang count = {}, now = {}", Localization::Languages.size(), Language());
+    _languageText->SetText(localization.NativeName(tag));
+    Log::Info("lang count = {}, now = {}", Languages.size(), tag);
+
+    const auto found = std::ranges::find(Languages, tag, &LanguageData::tag);
+    _currentLanguageId = found != Languages.end() ? found->id : 0;
 }
 
 void LanguageSelector::Step(int steps)
 {
-    const auto& tags = Localization::Languages;
-    // The end of the list, where an unknown language is found, wraps to its start.
-    const auto current = std::ranges::find(tags, Language()) - tags.begin();
-    SetLanguage(tags[(current + std::ssize(tags) + steps) % std::ssize(tags)]);
+    const auto count = std::ssize(Languages);
+    SetLanguage(Languages[(_currentLanguageId + steps + count) % count].tag);
 }
 
 } // namespace Quorbel::Rerudar

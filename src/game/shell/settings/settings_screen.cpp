@@ -1,5 +1,7 @@
 #include "game/navigation/settings_screen.hpp"
 
+#include "engine/core/runtime.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
@@ -10,6 +12,12 @@
 #include "services/audio/volume_settings.hpp"
 
 namespace Quorbel::Rerudar::View::UiScreens {
+namespace {
+
+Engine::Localization& Localization()
+{
+    return Engine::Runtime::Get<Engine::Localization>();
+}
 
 /// Every change takes effect at once. Cancelling puts back the language and the volumes, but not the vibration.
 class SettingsScreen final : public AShellPopup, public ISettingsScreen {
@@ -34,6 +42,7 @@ public:
 private:
     struct OldData {
         std::string LanguageTag;
+        bool WasLanguageChosen = false;
         float SoundVolume = 0;
         float MusicVolume = 0;
     };
@@ -84,7 +93,8 @@ Task<> SettingsScreen::InitializeAsync()
 Task<> SettingsScreen::Show()
 {
     _oldData = {
-        .LanguageTag = LanguageSelector::Language(),
+        .LanguageTag = Localization().Language().Value(),
+        .WasLanguageChosen = Localization().IsLanguageChosen(),
         .SoundVolume = _soundsSettings->SoundVolume().Value(),
         .MusicVolume = _musicSettings->MusicVolume().Value(),
     };
@@ -118,7 +128,7 @@ void SettingsScreen::BindVibration()
 
 void SettingsScreen::BindLanguage()
 {
-    _languageSelector.emplace(_currentlanguage);
+    _languageSelector.emplace(_currentlanguage).SetLanguage(Localization().Language().Value());
     _prevLanguageButton->OnClick()
         .Subscribe([this] {
             _languageSelector->PrevLanguage();
@@ -142,6 +152,9 @@ void SettingsScreen::Accept()
 void SettingsScreen::Cancel()
 {
     _languageSelector->SetLanguage(_oldData.LanguageTag);
+    if (!_oldData.WasLanguageChosen) {
+        Localization().ForgetChoice();
+    }
     _soundsSlider->SetValue(_oldData.SoundVolume);
     _musicSlider->SetValue(_oldData.MusicVolume);
     CloseAndUnlockAds();
@@ -153,4 +166,5 @@ void SettingsScreen::CloseAndUnlockAds()
     _adDisplayManager->UnLockAd();
 }
 
+} // namespace
 } // namespace Quorbel::Rerudar::View::UiScreens

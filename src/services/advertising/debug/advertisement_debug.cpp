@@ -4,6 +4,7 @@
 #include "services/advertising/advertising_source.hpp"
 
 namespace Dravel::Advertisement {
+namespace {
 
 /// A source that needs no mediation: plain panels stand in for the adverts, and the banner is only logged. Six quick
 /// presses anywhere switch the panels off, so that requests are completed at once; six more switch them back on.
@@ -126,4 +127,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(AdvertisementDebug);
 
+} // namespace
 } // namespace Dravel::Advertisement

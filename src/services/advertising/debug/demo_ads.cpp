@@ -3,6 +3,7 @@
 #include "services/advertising/facade/advertisement.hpp"
 
 namespace Dravel::Advertisement {
+namespace {
 
 /// A panel of buttons that drives the facade by hand, with none of the game around it.
 class DemoAds final : public Engine::Component {
@@ -39,4 +40,5 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(DemoAds);
 
+} // namespace
 } // namespace Dravel::Advertisement

@@ -17,7 +17,7 @@ MediationBannerWrapper::MediationBannerWrapper(Engine::IAdvertMediation& mediati
 
 void MediationBannerWrapper::Show()
 {
-    if (!IsLoaded()) {
+    if (IsDisposed() || !IsLoaded()) {
         LoadAd();
         return;
     }
@@ -27,8 +27,17 @@ void MediationBannerWrapper::Show()
 
 void MediationBannerWrapper::Hide()
 {
-    _isShowed = false;
-    Advert().Hide();
+    if (!IsDisposed()) {
+        _isShowed = false;
+        Advert().Hide();
+    }
+}
+
+void MediationBannerWrapper::Destroy()
+{
+    if (!IsDisposed()) {
+        Advert().Destroy();
+    }
 }
 
 void MediationBannerWrapper::Handle(AdvertEvent event, const std::string& /*detail*/)
@@ -48,7 +57,7 @@ std::optional<AdvertisementStatus> AMediationFullScreenWrapper::Refusal(std::str
     if (_callback) {
         return AdvertisementStatus::AlreadyShowing;
     }
-    if (!IsReady() || Advert().IsPlacementCapped(placementName)) {
+    if (IsDisposed() || !IsReady() || Advert().IsPlacementCapped(placementName)) {
         return AdvertisementStatus::NotLoaded;
     }
     return std::nullopt;

@@ -10,10 +10,12 @@ class MediationBannerWrapper final : public AMediationWrapper {
 public:
     MediationBannerWrapper(Engine::IAdvertMediation& mediation, std::string_view unitId);
 
+    Observable<> OnAdLoadFailed() const { return On(Engine::AdvertEvent::LoadFailed); }
+
     bool IsReady() const { return IsLoaded(); }
     void Show();
     void Hide();
-    void Destroy() { Advert().Destroy(); }
+    void Destroy();
 
 private:
     void Handle(Engine::AdvertEvent event, const std::string& detail) override;
@@ -24,6 +26,8 @@ private:
 /// Serves one request at a time for an advert that fills the screen, and ends each with exactly one status.
 class AMediationFullScreenWrapper : public AMediationWrapper {
 public:
+    Observable<> OnAdClosed() const { return On(Engine::AdvertEvent::Closed); }
+
     bool IsReady() const { return Advert().IsReady(); }
 
 protected:
@@ -45,6 +49,9 @@ class MediationInterstitialAdWrapper final : public AMediationFullScreenWrapper 
 public:
     MediationInterstitialAdWrapper(Engine::IAdvertMediation& mediation, std::string_view unitId);
 
+    Observable<> OnAdDisplayed() const { return On(Engine::AdvertEvent::Displayed); }
+    Observable<> OnAdClicked() const { return On(Engine::AdvertEvent::Clicked); }
+
     void ShowAd(EndCallback endCallback, std::string_view placementName);
 
 private:
@@ -55,6 +62,8 @@ private:
 class MediationRewardAd final : public AMediationFullScreenWrapper {
 public:
     MediationRewardAd(Engine::IAdvertMediation& mediation, std::string_view unitId);
+
+    Observable<> OnRewardEarned() const { return On(Engine::AdvertEvent::Rewarded); }
 
     void ShowReward(EndCallback endCallback, std::string_view placementName);
 

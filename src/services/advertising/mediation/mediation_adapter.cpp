@@ -8,8 +8,6 @@
 
 namespace Dravel::Advertisement {
 
-using Engine::AdvertEvent;
-
 ENGINE_REGISTER_ASSET(MediationDeveloperSettings);
 
 namespace {
@@ -124,11 +122,11 @@ void MediationAdapter::CreateWrappers()
     const auto forward = [this](const Observable<>& from, const Subject<>& to) {
         _forwarding.push_back(from.Subscribe([&to] { to.Emit(); }));
     };
-    forward(interstitial.On(AdvertEvent::Closed), _interstitialClosed);
-    forward(reward.On(AdvertEvent::Closed), _rewardClosed);
-    forward(banner.On(AdvertEvent::Loaded), _bannerLoaded);
-    forward(interstitial.On(AdvertEvent::Loaded), _interstitialLoaded);
-    forward(reward.On(AdvertEvent::Loaded), _rewardLoaded);
+    forward(interstitial.OnAdClosed(), _interstitialClosed);
+    forward(reward.OnAdClosed(), _rewardClosed);
+    forward(banner.OnAdLoaded(), _bannerLoaded);
+    forward(interstitial.OnAdLoaded(), _interstitialLoaded);
+    forward(reward.OnAdLoaded(), _rewardLoaded);
 }
 
 void MediationAdapter::ShowInterstitial(EndCallback endCallback, std::string_view placementName)

@@ -1,6 +1,7 @@
 #include "services/advertising/mediation/mediation_wrapper.hpp"
 
 #include "engine/core/random.hpp"
+#include "services/advertising/mediation/retry_helper.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,13 @@ AMediationWrapper::AMediationWrapper(std::shared_ptr<Engine::IAdvert> advert, co
     LoadAd();
 }
 
+void AMediationWrapper::Dispose()
+{
+    _isDisposed = true;
+    _events.Dispose();
+    _retry.Cancel();
+}
+
 Observable<> AMediationWrapper::On(AdvertEvent event) const
 {
     return Observable<>([handled = _handled.AsObservable(), event](Engine::Observer<> observer) {
@@ -35,7 +43,7 @@ Observable<> AMediationWrapper::On(AdvertEvent event) const
 
 void AMediationWrapper::LoadAd()
 {
-    if (!_isLoaded && !_isLoading && !_advert->IsReady()) {
+    if (!_isDisposed && !_isLoaded && !_isLoading && !_advert->IsReady()) {
         TryLoadOnce();
     }
 }
@@ -50,7 +58,7 @@ void AMediationWrapper::Receive(AdvertEvent event, const std::string& detail)
     } else if (event == AdvertEvent::LoadFailed) {
         Warning(std::string(_wording.loadFailed) + detail);
         _isLoaded = false;
-        RetryLoad().Forget();
+        ScheduleRetry();
     }
     // A caller that throws must not keep the next advert from loading.
     Engine::Guarded([&] { Handle(event, detail); });
@@ -67,12 +75,16 @@ void AMediationWrapper::TryLoadOnce()
     _advert->Load();
 }
 
-Task<> AMediationWrapper::RetryLoad()
+void AMediationWrapper::ScheduleRetry()
 {
     const float window = std::min(std::ldexp(BaseRetryDelaySeconds, ++_retryAttempt), MaxRetryDelaySeconds);
     const Seconds delay(Engine::Random::Range(0.0F, window));
     Warning(fmt::format("Retrying in {:.1f} seconds (attempt {})", delay.count(), _retryAttempt));
-    co_await DelayRealTime(delay, _retry.Restart());
+    RetryHelper::InvokeAfter(delay, [this] { RetryLoad(); }, _retry.Restart()).Forget();
+}
+
+void AMediationWrapper::RetryLoad()
+{
     if (!_isLoaded) {
         TryLoadOnce();
     }

@@ -10,10 +10,15 @@ namespace Dravel::Advertisement {
 class AMediationWrapper {
 public:
     AMediationWrapper(const AMediationWrapper&) = delete;
-    virtual ~AMediationWrapper() { _retry.Cancel(); }
+    virtual ~AMediationWrapper() { Dispose(); }
 
-    /// Tells of an event of the advert after the wrapper has dealt with it.
-    Observable<> On(Engine::AdvertEvent event) const;
+    Observable<> OnAdLoaded() const { return On(Engine::AdvertEvent::Loaded); }
+
+    /// Does nothing while an advert is loaded or on its way, which includes the wait for a retry.
+    void LoadAd();
+
+    /// For good: the wrapper no longer hears its advert, and loads and shows nothing.
+    void Dispose();
 
 protected:
     /// The words that a wrapper's log lines are made of.
@@ -29,9 +34,11 @@ protected:
     /// Follows the loading's own part in an event, and comes before the listeners hear of it.
     virtual void Handle(Engine::AdvertEvent event, const std::string& detail) = 0;
 
-    /// Does nothing while an advert is loaded or on its way, which includes the wait for a retry.
-    void LoadAd();
+    /// Tells of an event of the advert after the wrapper has dealt with it.
+    Observable<> On(Engine::AdvertEvent event) const;
+
     void MarkUsedUp() { _isLoaded = false; }
+    bool IsDisposed() const { return _isDisposed; }
     bool IsLoaded() const { return _isLoaded; }
     Engine::IAdvert& Advert() const { return *_advert; }
 
@@ -41,7 +48,8 @@ protected:
 private:
     void Receive(Engine::AdvertEvent event, const std::string& detail);
     void TryLoadOnce();
-    Task<> RetryLoad();
+    void ScheduleRetry();
+    void RetryLoad();
 
     std::shared_ptr<Engine::IAdvert> _advert;
     Wording _wording;
@@ -49,6 +57,7 @@ private:
     Subscription _events;
     CancellationTokenSource _retry;
     int _retryAttempt = 0;
+    bool _isDisposed = false;
     bool _isLoaded = false;
     bool _isLoading = false;
 };

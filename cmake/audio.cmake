@@ -19,8 +19,15 @@ block()
             DEPENDS "${root}/${source}" "${baker}"
             COMMENT "Baking ${address}"
             VERBATIM)
-        list(APPEND clips "${clip}.flac")
+        list(APPEND clips "${clip}.flac" "${clip}.length")
     endforeach()
+
+    # Deleting a source makes the build configure again, and so takes its clip away.
+    file(GLOB_RECURSE stale "${RERUDAR_CONTENT_DIR}/audio/*.flac" "${RERUDAR_CONTENT_DIR}/audio/*.length")
+    list(REMOVE_ITEM stale ${clips})
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
 
     add_custom_target(audio DEPENDS ${clips})
     add_dependencies(content audio)

@@ -11,9 +11,6 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 
-# Clang reports a deprecation inside the std::stable_sort of libstdc++ 12.
-add_compile_options(-Wno-deprecated-declarations)
-
 option(RERUDAR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(RERUDAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/sprite_drawing.hpp"
+#include "engine/ui/viewport.hpp"
 #include "platform/sdl/offscreen_display.hpp"
 #include "support/engine_test.hpp"
 
@@ -18,7 +19,7 @@ class BakedArt : public EngineTest {
 protected:
     void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
     {
-        settings.contentFolders = {Path("out")};
+        settings.contentFolders.push_back(Path("out"));
     }
 
     std::string Path(const std::string& name) const { return _work.Path() + "/" + name; }
@@ -147,6 +148,47 @@ protected:
         return pixels;
     }
 };
+
+TEST_F(RenderedArt, AnImageLaysItsSpriteOutAsItsModeAndFillSay)
+{
+    // A white square in a black frame, which is one unit of the pictures below wide.
+    constexpr int Unit = 135;
+    const std::string frame = R"(<path d="M0 0H540V540H0z"/><path d="M135 135H405V405H135z" fill="#fff"/>)";
+    Draw("a/plain", 4 * Unit, frame);
+    Draw("a/sliced", 4 * Unit, frame, R"(data-slice="135 135 135 135")");
+    ASSERT_TRUE(Bake());
+
+    const struct {
+        std::string image;
+        std::array<std::string, 4> rows;
+    } cases[] = {
+        {"_sprite: a/plain", {"########", "##....##", "##....##", "########"}},
+        {"_sprite: a/sliced", {"########", "#......#", "#......#", "########"}},
+        {"_sprite: a/plain, _mode: Fit", {"  ####  ", "  #..#  ", "  #..#  ", "  ####  "}},
+        {"_sprite: a/plain, _mode: Cover", {"##....##", "##....##", "##....##", "##....##"}},
+        {"_sprite: a/plain, _mode: Tile", {"########", "#..##..#", "#..##..#", "########"}},
+        {"_sprite: a/plain, _mode: Tile, _tileOffset: .25", {"..##..##", "..##..##", "########", "########"}},
+        {"_sprite: a/plain, _fillAmount: .5", {"####    ", "##..    ", "##..    ", "####    "}},
+        {"_sprite: a/sliced, _fillAmount: .5", {"####    ", "#..#    ", "#..#    ", "####    "}},
+        {"_sprite: a/plain, _mode: Tile, _fill: Left, _fillAmount: .25",
+         {"      ##", "      .#", "      .#", "      ##"}},
+        {"_sprite: a/plain, _fill: Clockwise, _fillAmount: .75", {"    ####", "    ..##", "##....##", "########"}},
+        {"_sprite: a/plain, _fillAmount: .5, _flipX: true", {"    ####", "    ..##", "    ..##", "    ####"}},
+    };
+    for (const auto& [image, expected] : cases) {
+        const auto scene = LoadScene(
+            fmt::format("[{{name: A, rect: {{anchor: top-left, size: [1080, 540]}}, Image: {{{}}}}}]", image));
+        const auto pixels = Render({0.5F, 0.5F, 0.5F}, [](Engine::DrawList&) {});
+        std::array<std::string, 4> rows;
+        for (int cell = 0; cell < 32; ++cell) {
+            const Engine::Vec2 middle = (Engine::Vec2(cell % 8, cell / 8) + 0.5F) * float{Unit};
+            const glm::ivec2 pixel = Engine::Runtime::Get<Engine::Viewport>().ToPixels(middle);
+            rows[cell / 8] += "# ."[pixels[pixel.y * Side + pixel.x] / 86];
+        }
+        EXPECT_EQ(rows, expected) << image;
+        scene->roots.front()->SetActive(false);
+    }
+}
 
 TEST_F(RenderedArt, ShowsNoSeamFringeOrShimmerAtAnyScale)
 {

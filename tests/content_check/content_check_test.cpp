@@ -1,6 +1,7 @@
 #include "content_check/inspection.hpp"
 #include "content_check/rules.hpp"
 #include "engine/assets/asset_type.hpp"
+#include "engine/assets/text_asset.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/localization/term.hpp"
 #include "engine/scene/component_type.hpp"
@@ -21,8 +22,10 @@ struct CheckedSign final : Engine::Component {
     Engine::Sprite icon;
     OptionalRef<Engine::SceneObject> target;
     Engine::Prefab copy;
+    Engine::SceneReference next;
+    Engine::AssetReference<Engine::TextAsset> story;
     std::string text;
-    ENGINE_FIELDS(CheckedSign, (), caption, icon, target, copy, text)
+    ENGINE_FIELDS(CheckedSign, (), caption, icon, target, copy, next, story, text)
 };
 ENGINE_REGISTER_COMPONENT(CheckedSign);
 
@@ -68,6 +71,9 @@ TEST_F(ContentCheckTest, NamesTheFileAndLineOfEachKindOfFault)
         {"scenes/yard", sign + "captoin: Hello", "5: unknown field 'captoin'"},
         {"scenes/yard", sign + "target: Nobody", "5: there is no object 'Nobody'"},
         {"scenes/yard", sign + "copy: prefabs/gone", "5: there is no content at 'prefabs/gone'"},
+        {"scenes/yard", sign + "copy: scenes/yard", "5: 'scenes/yard' is not a prefab"},
+        {"scenes/yard", sign + "next: prefabs/sign", "5: 'prefabs/sign' is not a scene"},
+        {"scenes/yard", sign + "story: config/price", "5: 'config/price' is not a "},
         {"scenes/yard", sign + "icon: ui/gone", "5: there is no sprite 'ui/gone'"},
         {"scenes/yard", sign + "caption: Helo", "5: there is no term 'Helo'"},
         {"scenes/yard", sign + "caption: [", "5: "},
@@ -87,6 +93,17 @@ TEST_F(ContentCheckTest, NamesTheFileAndLineOfEachKindOfFault)
         Restart();
         EXPECT_THAT(ContentCheck::FindFaults(), ElementsAre(StartsWith(address + ".yaml:" + fault))) << yaml;
     }
+}
+
+TEST_F(ContentCheckTest, FindsAMissingTermThatOnlyCodeNames)
+{
+    WriteSoundContent();
+    Restart();
+    const TemporaryFolder code;
+    code.Write("game/sign.cpp", R"(Show(Term("Hello"), Engine::Term("Helo"));
+                                   const Term Farewell{"Bye"};)");
+    EXPECT_THAT(ContentCheck::FindFaults(code.Path()),
+                ElementsAre("game/sign.cpp:1: there is no term 'Helo'", "game/sign.cpp:2: there is no term 'Bye'"));
 }
 
 TEST_F(ContentCheckTest, ARuleSeesEveryAssetAndComponentAndItsFaultsGetTheirFile)

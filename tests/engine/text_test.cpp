@@ -131,5 +131,16 @@ TEST_F(TextTest, TheGlyphCacheStaysWithinItsBudget)
     }
 }
 
+TEST_F(TextTest, AFrameThatAloneExceedsTheBudgetIsNotRasterisedAgain)
+{
+    const TextLayout text = LayOut("abcdefghijklmnopqrstuvwxyz", {100, 1000});
+    const auto draw = [&] { Draw(text, 30, {.outlineWidth = text.FontSize() / 2}); };
+    draw();
+    ASSERT_GT(Display().liveTextures, GlyphCache::PageBudget);
+    const int once = glyphs->rasterised;
+    draw();
+    EXPECT_EQ(glyphs->rasterised, once);
+}
+
 } // namespace
 } // namespace Testing

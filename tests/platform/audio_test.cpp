@@ -169,12 +169,13 @@ TEST(SoundDeviceDeathTest, WithNoDeviceThereIsOneWarningAndNoSound)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto open = [] {
-        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         int warnings = 0;
         const auto sink = Log::AddSink([&](Log::Level level, auto) { warnings += level == Log::Level::Warning; });
         std::_Exit(!OpenAlSound::Open() && warnings == 1 ? 0 : 1);
     };
-    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), testing::Eq(std::string()));
 }
 
 TEST(BakedAudio, EveryClipHasItsLengthAndLevelAndNeitherClipsNorClicks)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/assets/content.hpp"
+#include "engine/core/stable_sort.hpp"
 #include "engine/scene/scope.hpp"
 #include "framework/zarnoc/custom_boot_initializable.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
 #include "services/save/save_service.hpp"
 #include "support/engine_test.hpp"
-
-#include <algorithm>
 
 namespace Testing {
 
@@ -51,7 +50,7 @@ _installers: [
     {
         Install();
         auto steps = Container().ResolveAll<Quorbel::ICustomBootInitializable>();
-        std::ranges::stable_sort(steps, {}, [](const auto& step) { return step->Priority(); });
+        Engine::StableSortBy(steps, [](const auto& step) { return step->Priority(); });
         for (const auto& step : steps) {
             if (step->Priority() < priorityLimit) {
                 Finish(step->BootInitializeAsync());

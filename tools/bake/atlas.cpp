@@ -3,6 +3,7 @@
 #include "bake/drawing.hpp"
 #include "bake/packer.hpp"
 #include "bake/picture.hpp"
+#include "engine/core/stable_sort.hpp"
 #include "engine/graphics/atlas_file.hpp"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ std::vector<Sprite> FindSprites(const Path& folder, Workspace& workspace)
 /// Gives each sprite its cell, tallest first, and returns the pages cropped to what they hold.
 std::vector<AtlasFile::Page> Arrange(std::vector<Sprite>& sprites)
 {
-    std::ranges::stable_sort(sprites, std::greater{}, [](const Sprite& sprite) { return sprite.drawing.pixelHeight; });
+    Engine::StableSortBy(sprites, [](const Sprite& sprite) { return -sprite.drawing.pixelHeight; });
     std::vector<Packer> packers;
     std::vector<AtlasFile::Page> pages;
     for (Sprite& sprite : sprites) {

@@ -8,12 +8,16 @@ using namespace Engine;
 
 Inspection::Inspection() : _content(Runtime::Get<Engine::Content>())
 {
+    auto& references = Runtime::Get<ReferenceLog>();
     for (const std::string& address : _content.Addresses("")) {
         Try(Node(), [&] {
             const Node& document = _content.Document(address);
             _addresses.push_back(address);
             document.Blame([&] { Load(address, document); });
         });
+    }
+    for (const auto& [address, requireKind] : std::exchange(references.entries, {})) {
+        Try(address, [&] { requireKind(_content, address); });
     }
 }
 
@@ -32,11 +36,11 @@ void Inspection::Load(const std::string& address, const Node& document)
     if (address == "theme" || address == "catalog" || address.starts_with("locale/")) {
         return;
     }
-    if (document.Find("objects")) {
+    if (SceneReference::Describes(document)) {
         for (auto& root : SceneBuilder::BuildScene(SceneReference(address))) {
             _sceneRoots.emplace_back(address, std::move(root));
         }
-    } else if (!document.Find("type") && (document.Find("name") || document.Find("prefab"))) {
+    } else if (Prefab::Describes(document)) {
         SceneBuilder::CheckPrefab(Prefab(address));
     } else {
         _assets.push_back(_content.Load<AAsset>(address));

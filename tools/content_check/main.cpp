@@ -19,7 +19,7 @@ int main(int count, char** arguments)
                                                .preferences = std::make_shared<Engine::MemoryPreferences>(),
                                                .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>()},
                                               settings);
-        const std::set<std::string> faults = ContentCheck::FindFaults();
+        const std::set<std::string> faults = ContentCheck::FindFaults(SOURCE_FOLDER);
         for (const std::string& fault : faults) {
             fmt::print(stderr, "{}\n", fault);
         }

@@ -19,11 +19,14 @@ constexpr void (*Rules[])(Inspection&) = {
 
 } // namespace
 
-std::set<std::string> FindFaults()
+std::set<std::string> FindFaults(const std::string& sourceFolder)
 {
     Inspection inspection;
     for (const auto rule : Rules) {
         inspection.Try(Engine::Node(), [&] { rule(inspection); });
+    }
+    if (!sourceFolder.empty()) {
+        TermsInCodeExist(inspection, sourceFolder);
     }
     return inspection.Faults();
 }

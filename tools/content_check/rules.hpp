@@ -7,8 +7,9 @@ namespace ContentCheck {
 
 class Inspection;
 
-/// Loads the running application's content, applies every rule and returns the faults.
-std::set<std::string> FindFaults();
+/// Loads the running application's content, applies every rule and returns the faults. Without a folder of
+/// source code, the terms that only code names go unchecked.
+std::set<std::string> FindFaults(const std::string& sourceFolder = {});
 
 // The rules: what must hold beyond each file loading. A new one is declared here and listed in rules.cpp.
 
@@ -18,6 +19,8 @@ void CatalogPointsAtFiles(Inspection& inspection);
 void TranslationsAgree(Inspection& inspection);
 /// Every character of every text has a glyph, and every inline sprite is on the sheet.
 void TextsCanBeDrawn(Inspection& inspection);
+/// Every term that the code makes from a literal exists.
+void TermsInCodeExist(Inspection& inspection, const std::string& sourceFolder);
 
 /// The baked balance tables can be read, and are what the coefficients give.
 void BalanceTablesAreFresh(Inspection& inspection);

@@ -24,7 +24,7 @@ public:
     void Step() const
     {
         const Seconds elapsed = Time::SinceStart(_options.timeline) - _start;
-        MoveTo(elapsed >= _options.duration ? 1.0F : static_cast<float>(elapsed / _options.duration));
+        MoveTo(elapsed < _options.duration ? static_cast<float>(elapsed / _options.duration) : 1.0F);
     }
 
 private:

@@ -97,6 +97,13 @@ void RectTransform::SetMargins(const Insets& margins)
     SetSizeDelta(sizeDelta);
 }
 
+Affine RectTransform::LocalToParent() const
+{
+    Affine toParent = Affine::Compose(AnchorPoint() + _position, _rotation, _scale);
+    toParent.origin = toParent.Apply(-_pivot * Size());
+    return toParent;
+}
+
 const Affine& RectTransform::LocalToWorld() const
 {
     Refresh();
@@ -175,10 +182,8 @@ void RectTransform::Refresh() const
         return;
     }
     _size = ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
-    Affine toParent = Affine::Compose(AnchorPoint() + _position, _rotation, _scale);
-    toParent.origin = toParent.Apply(-_pivot * _size);
     const RectTransform* parent = Parent();
-    _localToWorld = parent ? parent->LocalToWorld() * toParent : toParent;
+    _localToWorld = parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
 }
 
 } // namespace Engine

@@ -50,6 +50,7 @@ public:
     /// Keeps these distances from the anchors, on each axis that stretches.
     void SetMargins(const Insets& margins);
 
+    Affine LocalToParent() const;
     const Affine& LocalToWorld() const;
     Vec2 WorldToLocal(Vec2 point) const { return LocalToWorld().Inverse().Apply(point); }
     Rect WorldBounds() const { return LocalToWorld().Bounds({Vec2(0.0F), Size()}); }

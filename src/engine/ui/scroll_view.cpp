@@ -180,7 +180,12 @@ RectTransform& ScrollView::View() const
 Rect ScrollView::BoundsInView(const SceneObject& target) const
 {
     Layout::Force(*_content);
-    return View().LocalToWorld().Inverse().Bounds(target.Transform().WorldBounds());
+    // Not by way of the world: a panel that has yet to pop up has no size there.
+    Affine toView;
+    for (const SceneObject* object = &target; &object->Transform() != &View(); object = &*object->Parent()) {
+        toView = object->Transform().LocalToParent() * toView;
+    }
+    return toView.Bounds({Vec2(0.0F), target.Transform().Size()});
 }
 
 ScrollView::Range ScrollView::Limits() const
@@ -204,8 +209,13 @@ Vec2 ScrollView::Overshoot(Vec2 position) const
 void ScrollView::MoveTo(Vec2 position)
 {
     RectTransform& content = _content->Transform();
-    content.SetPosition(
-        {_horizontal ? position.x : content.Position().x, _vertical ? position.y : content.Position().y});
+    for (const Axis axis : Axes) {
+        // From a position that is not a number, no drag could bring the content back.
+        if (FreeAxes()[axis] == 0.0F || !std::isfinite(position[axis])) {
+            position[axis] = content.Position()[axis];
+        }
+    }
+    content.SetPosition(position);
 }
 
 void ScrollView::JumpBy(Vec2 offset)

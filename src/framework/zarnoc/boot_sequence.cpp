@@ -1,12 +1,12 @@
 #include "framework/zarnoc/boot_sequence.hpp"
 
-#include <algorithm>
+#include "engine/core/stable_sort.hpp"
 
 namespace Quorbel::Zarnoc::Override {
 
 Task<> BootInOrder(std::vector<Ref<ICustomBootInitializable>> services)
 {
-    std::ranges::stable_sort(services, {}, [](const auto& service) { return service->Priority(); });
+    Engine::StableSortBy(services, [](const auto& service) { return service->Priority(); });
     for (const auto& service : services) {
         co_await service->BootInitializeAsync();
     }

@@ -3,12 +3,16 @@
 #include "platform/audio/openal_sound.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/subscription.hpp"
 #include "platform/audio/voice.hpp"
 
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Platform {
@@ -18,6 +22,24 @@ using namespace Engine;
 namespace {
 
 constexpr std::size_t LongestKeptSeconds = 3;
+
+/// Every driver that finds no card complains on standard error, past the log. That is shown only to someone who has
+/// asked OpenAL for its messages.
+Subscription MuteDrivers()
+{
+    const int kept = std::getenv("ALSOFT_LOGLEVEL") ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+        return {};
+    }
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    return Subscription([kept] {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    });
+}
 
 } // namespace
 
@@ -45,7 +67,9 @@ private:
 
 std::unique_ptr<OpenAlSound> OpenAlSound::Open()
 {
+    Subscription muted = MuteDrivers();
     auto device = std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
+    muted.Dispose();
     if (!device->IsOpen()) {
         Log::Warning("There is no sound device; the game runs silent");
         return nullptr;

@@ -48,6 +48,9 @@ int HeightThatFitsDesktop()
 
 std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title)
 {
+    // SDL's defaults suit a full screen. A window that stays open for hours leaves the desktop as it is.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<SdlWindow> window(new SdlWindow(DesktopDrivers()));
     const int height = HeightThatFitsDesktop();
     window->Open(title, WidthFor(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

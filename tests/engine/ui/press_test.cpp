@@ -170,6 +170,11 @@ TEST_F(PressTest, ASliderFollowsTheFingerWithinItsRange)
     Move({1050, 100});
     Up({0, 100});
     EXPECT_THAT(values, ElementsAre(17.5F, 20, 10));
+
+    Drag(Middle, Middle + Vec2(100, 0), 1);
+    Get<Slider>("Volume").SetInteractable(false);
+    Move({1000, 100});
+    EXPECT_EQ(Get<Slider>("Volume").Value(), 17.5F);
 }
 
 } // namespace

@@ -46,6 +46,19 @@ TEST_F(ScrollViewTest, ADragThatStartsOnAButtonScrollsAndAWobbleClicks)
     EXPECT_THAT(notices, testing::ElementsAre(true, false));
 }
 
+TEST_F(ScrollViewTest, AButtonTellsOfOnePressForTwoFingersAndOfItsEndInADrag)
+{
+    std::vector<bool> changes;
+    const Subscription listener =
+        Get<Button>("Content").OnPressedChanged().Subscribe([&](bool isPressed) { changes.push_back(isPressed); });
+    Down({100, 900});
+    Down({900, 900}, 1);
+    Up({900, 900}, 1);
+    EXPECT_THAT(changes, testing::ElementsAre(true));
+    Move({100, 700});
+    EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
 TEST_F(ScrollViewTest, AFlingCoastsUntilAPressCatchesItWithoutClicking)
 {
     Drag({500, 800}, {500, 600}, 10);
@@ -102,6 +115,21 @@ TEST_F(ScrollViewTest, MovesByTheWheelAndByCodeEvenBeforeItsFirstLayout)
         RunFor(1s);
         EXPECT_NEAR(Scrolled(), expected, 0.01);
     }
+}
+
+TEST_F(ScrollViewTest, KeepsItsPlaceWhileItsPanelIsScaledToNothing)
+{
+    Object("List").Transform().SetScale(0);
+    List().CenterOn(Object("Second"));
+    List().SetNormalizedPosition(Vec2(std::numeric_limits<float>::quiet_NaN()));
+    Object("List").Transform().SetScale(1);
+    EXPECT_EQ(Scrolled(), 1600);
+
+    Drag({500, 900}, {500, 800}, 2);
+    Object("List").Transform().SetScale(0);
+    Move({500, 700});
+    Object("List").Transform().SetScale(1);
+    EXPECT_EQ(Scrolled(), 1700);
 }
 
 TEST_F(ScrollViewTest, ANestedViewTakesOnlyDragsAlongItsOwnAxis)

@@ -1,7 +1,6 @@
-#include "engine/scene/scene_manager.hpp"
-#include "engine/scene/scope.hpp"
 #include "playtest/finger.hpp"
 #include "playtest/script/command.hpp"
+#include "playtest/services.hpp"
 #include "playtest/target.hpp"
 #include "services/advertising/advertisement_service.hpp"
 
@@ -51,11 +50,7 @@ void Ask(Driver& driver, Arguments& arguments)
 {
     driver.RequireInForeground();
     const bool rewarded = arguments.OneOf({"interstitial", "rewarded"}) == "rewarded";
-    const auto scopes = Runtime::Get<Engine::SceneManager>().FindAll<Engine::Scope>();
-    if (scopes.empty()) {
-        throw std::runtime_error("no scene has services");
-    }
-    const auto service = scopes.front()->GetContainer().Resolve<IAdvertisementService>();
+    const auto service = RootServices().Resolve<IAdvertisementService>();
     Runtime::Get<AskedAdvert>().request =
         rewarded ? service->ShowRewardedAsync("playtest") : service->ShowInterstitialAsync();
 }

@@ -57,7 +57,11 @@ const GlyphCache::Glyph& GlyphCache::Get(Font& font, char32_t character, int siz
 
 void GlyphCache::BeginFrame()
 {
-    if (_pages.size() > PageBudget) {
+    if (_isFresh && _pages.size() > _budget) {
+        _budget = _pages.size() + PageBudget;
+    }
+    _isFresh = _pages.empty() || _pages.size() > _budget;
+    if (_isFresh) {
         _glyphs.clear();
         _shelves.clear();
         _pages.clear();

@@ -8,7 +8,8 @@ namespace Engine {
 ///
 /// Glyphs exist only at a ladder of sizes, somewhat finer than they are shown. So text is sharp at any size and any
 /// position, and a label that grows or shrinks passes through a handful of sizes and not a new one every frame. When
-/// the pages run over their budget the cache starts afresh between two frames.
+/// the pages run over their budget the cache starts afresh between two frames. The budget grows only when one frame
+/// alone needs more, as in a huge window.
 class GlyphCache final {
 public:
     static constexpr int PageSide = 1024;
@@ -60,6 +61,8 @@ private:
     std::vector<std::unique_ptr<ITexture>> _pages;
     std::vector<Shelf> _shelves;
     int _nextShelfTop = PageSide;
+    std::size_t _budget = PageBudget;
+    bool _isFresh = true;
 };
 
 } // namespace Engine

@@ -97,7 +97,7 @@ void PointerDispatcher::Move(int finger)
         _touches.push_back({.pointer = pointer, .dragged = taker});
         taker->OnBeginDrag(pointer);
     }
-    if (touch = Find(finger); touch && touch->dragged) {
+    if (touch = Find(finger); touch && touch->dragged && touch->dragged->Responds()) {
         touch->dragged->OnDrag(pointer);
     }
 }

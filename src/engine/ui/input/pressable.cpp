@@ -43,15 +43,21 @@ void Pressable::OnInteractableChanged()
 void Pressable::OnPress(const Pointer&)
 {
     if (++_fingers == 1) {
-        _changedAt = Time::SinceStart(Timeline::Real);
+        NotePressedChange();
     }
 }
 
 void Pressable::OnRelease()
 {
     if (--_fingers == 0) {
-        _changedAt = Time::SinceStart(Timeline::Real);
+        NotePressedChange();
     }
+}
+
+void Pressable::NotePressedChange()
+{
+    _changedAt = Time::SinceStart(Timeline::Real);
+    _pressedChanged.Emit(IsPressed());
 }
 
 float Pressable::Squash() const

@@ -2,6 +2,7 @@
 
 #include "engine/core/duration.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/reactive/subject.hpp"
 #include "engine/ui/drawing/appearance.hpp"
 #include "engine/ui/input/pointer_handler.hpp"
 
@@ -17,6 +18,9 @@ class Pressable : public PointerHandler, public IAppearanceModifier {
 public:
     bool IsPressed() const { return _fingers > 0; }
 
+    /// True when the first finger comes down on it, and false when the last has gone, with a click or without.
+    Observable<bool> OnPressedChanged() const { return _pressedChanged; }
+
 protected:
     void Awake() override { OnInteractableChanged(); }
 
@@ -25,6 +29,8 @@ private:
     void OnInteractableChanged() override;
     void OnPress(const Pointer& pointer) override;
     void OnRelease() override;
+
+    void NotePressedChange();
 
     /// 0 at rest and 1 when fully pressed; the spring swings it a little below 0.
     float Squash() const;
@@ -39,6 +45,7 @@ private:
 
     int _fingers = 0;
     std::optional<TimeSpan> _changedAt;
+    Subject<bool> _pressedChanged;
 
     ENGINE_FIELDS(Pressable, (PointerHandler), _pressedScale, _image, _disabledSprite, _disabledTint, _label,
                   _disabledLabelColor)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the real game on a desktop of its own: gives an age, opens the settings, closes the window, and finds the age
-# saved. Each gesture is repeated until the log shows its effect, so the speed of the machine does not matter.
+# Plays the real game on a desktop of its own: gives an age, opens the settings, sees a second copy refused, closes the
+# window, and finds the age saved. Each gesture is repeated until the log shows its effect, so the speed of the machine
+# does not matter.
 #     first_run.sh FOLDER_OF_THE_PROGRAMS
 set -euo pipefail
 
@@ -60,6 +61,22 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 until_logged AppStateAdvertServiceInitialization give_age
 until_logged "CLOUD OUT"
 until_logged "Await Close Popup SETTING" click 986 98
+
+# Whoever starts it from an icon sees no log, so the refusal comes in a box.
+XDG_DATA_HOME=$home "$programs/rerudar" &>>"$log" &
+second=$!
+started+=("$second")
+until_logged "already running"
+sleep 1
+kill -0 "$second" 2>/dev/null || fail "the second copy showed no message"
+# Its button is a little above the middle of the screen.
+deadline=$((SECONDS + 30))
+while kill -0 "$second" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the message could not be answered"
+    xdotool mousemove 400 312 click 1
+    sleep 0.2
+done
+! wait "$second" || fail "the second copy reported success"
 
 "$programs/close_window" "$window"
 wait "$game" || fail "the game ended with status $?"

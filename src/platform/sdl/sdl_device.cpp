@@ -8,6 +8,29 @@ namespace Platform {
 
 namespace Log = Engine::Log;
 
+namespace {
+
+/// The system's box grows as wide as its longest line, even past the edges of the screen.
+std::string Wrapped(std::string text)
+{
+    constexpr std::size_t LineLength = 64;
+    for (std::size_t line = 0; text.size() - line > LineLength;) {
+        std::size_t end = text.find('\n', line);
+        if (end > line + LineLength) {
+            const std::size_t space = text.rfind(' ', line + LineLength);
+            end = space != std::string::npos && space >= line ? space : text.find_first_of(" \n", line);
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        text[end] = '\n';
+        line = end + 1;
+    }
+    return text;
+}
+
+} // namespace
+
 void SdlDevice::OpenAddress(const std::string& address)
 {
     // The system's opener gets the address as one argument, but would as gladly run a file or take an option.
@@ -21,7 +44,7 @@ void SdlDevice::OpenAddress(const std::string& address)
 void SdlDevice::ShowMessage(const std::string& title, const std::string& text)
 {
     // With no display this fails, and the line that the caller has logged is all there is to say.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr);
 }
 
 void SdlDevice::QuitWithFailure()

@@ -1,9 +1,7 @@
 #include "framework/popups/messages/error_message_popup.hpp"
 #include "framework/popups/messages/info_message_popup.hpp"
 #include "framework/popups/popup_service.hpp"
-#include "framework/zarnoc/scene_installer.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
+#include "game/game_test.hpp"
 
 namespace Testing {
 namespace {
@@ -13,13 +11,7 @@ using namespace Game::View::Popup::ErrorMessage;
 using namespace Game::View::Popup::InfoMessage;
 using Quorbel::Rerudar::IPopupService;
 
-class UiServicesTest : public UiTest {
-protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-};
+using UiServicesTest = GameTest;
 
 TEST_F(UiServicesTest, MessagePopupsShowTheirTextAndLeaveClosingToTheCaller)
 {

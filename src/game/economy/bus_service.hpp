@@ -65,6 +65,9 @@ public:
     virtual std::optional<int> GetRoomBuildId(const std::string& moneyKey, const std::string& roomKey) = 0;
     /// Puts the room last in that order, even one that already has a place.
     virtual void SetRoomBuildId(const std::string& moneyKey, const std::string& roomKey) = 0;
+    // A build id means nothing without its currency: these two throw.
+    [[noreturn]] void GetRoomBuildId(const std::string& roomKey) const;
+    [[noreturn]] void SetRoomBuildId(const std::string& roomKey) const;
     /// The number of built rooms, over all currencies.
     virtual int GetBuyedIncsCount() const = 0;
     /// The money keys that have a built room.

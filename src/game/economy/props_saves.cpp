@@ -1,23 +1,38 @@
 #include "game/economy/props_saves.hpp"
 
+#include <algorithm>
+
 namespace Quorbel::Rerudar {
 namespace {
 
-PropsSaves LoadAllRooms(const ISaveService& saveService)
+void RaiseNegativeLevels(RoomProps& props)
 {
-    return saveService.FastLoad<PropsSaves>(PropsSavesKey).value_or(PropsSaves());
+    for (auto prop = props.begin(); prop != props.end(); ++prop) {
+        prop.value().CurrentLevel = std::max(prop->second.CurrentLevel, 0);
+    }
 }
 
 } // namespace
 
+std::optional<PropsSaves> LoadPropsSaves(const ISaveService& saveService)
+{
+    auto rooms = saveService.FastLoad<PropsSaves>(PropsSavesKey);
+    if (rooms) {
+        for (auto room = rooms->begin(); room != rooms->end(); ++room) {
+            RaiseNegativeLevels(room.value());
+        }
+    }
+    return rooms;
+}
+
 RoomProps LoadRoomProps(const ISaveService& saveService, const std::string& roomName)
 {
-    return LoadAllRooms(saveService)[roomName];
+    return LoadPropsSaves(saveService).value_or(PropsSaves())[roomName];
 }
 
 void SaveRoomProps(ISaveService& saveService, const std::string& roomName, const RoomProps& props)
 {
-    PropsSaves rooms = LoadAllRooms(saveService);
+    PropsSaves rooms = LoadPropsSaves(saveService).value_or(PropsSaves());
     rooms[roomName] = props;
     saveService.SaveAsync(PropsSavesKey, std::move(rooms)).Forget();
 }

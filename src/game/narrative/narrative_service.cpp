@@ -13,6 +13,8 @@
 namespace Quorbel::Rerudar {
 namespace {
 
+constexpr int BootPriority = 100;
+
 /// Raises the narrative flag for a request that waits in the queue. If the popup never takes over, because the queue
 /// was emptied or its scene failed to load, the flag goes down with the request.
 class QueuedFlag final {
@@ -41,7 +43,7 @@ private:
 class NarrativeService final : public INarrativeService, public ICustomBootInitializable {
 public:
     NarrativeService(Ref<IPopupService> popupService, Ref<View::IMainScreenService> mainScreenService)
-        : ICustomBootInitializable(100),
+        : ICustomBootInitializable(BootPriority),
           _popupService(std::move(popupService)),
           _mainScreenService(std::move(mainScreenService))
     {}

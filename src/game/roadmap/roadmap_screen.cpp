@@ -50,7 +50,7 @@ public:
 private:
     void OpenRerudar(Asset<Balancer> balancer)
     {
-        if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
+        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); }).Forget();
         }
@@ -59,7 +59,7 @@ private:
     /// Also in the middle of a narrative, which it cuts short.
     void OpenMainMenu()
     {
-        if (!IsOpenProcess) {
+        if (!_isOpenProcess) {
             MoveTo<IMainMenuScreen>().Forget();
         }
     }
@@ -67,10 +67,10 @@ private:
     template <class TScreen>
     Task<> MoveTo(Brindlework::Setup<TScreen> setup = {})
     {
-        IsOpenProcess = true;
+        _isOpenProcess = true;
         _popupService->HideCurrentScreen().Forget();
         co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup));
-        IsOpenProcess = false;
+        _isOpenProcess = false;
     }
 
     Ref<RoadmapBrain> _brain;
@@ -81,7 +81,7 @@ private:
     Ref<IBusService> _busService;
     Ref<IPopupService> _popupService;
     Ref<AllSoundsService> _soundService;
-    bool IsOpenProcess = false;
+    bool _isOpenProcess = false;
     bool _initialized = false;
 
     ENGINE_FIELDS(RoadmapScreen, (), _brain, _mainMenuButton, roadmapScrollView)

@@ -142,6 +142,8 @@ TEST_F(BusServiceTest, RoomsAreNumberedWithinTheirCurrency)
     EXPECT_EQ(Bus().GetRoomBuildId("Gems", "Forge"), 1);
     EXPECT_EQ(Bus().GetBuyedIncsCount(), 5);
     EXPECT_THAT(Bus().GetCurrentMoneys(), ElementsAre("Coins", "DozOduzi", "Gems"));
+    EXPECT_THAT(ErrorOf([] { Bus().GetRoomBuildId("Mill"); }), testing::HasSubstr("not implemented"));
+    EXPECT_THAT(ErrorOf([] { Bus().SetRoomBuildId("Mill"); }), testing::HasSubstr("not implemented"));
 }
 
 TEST_F(BusServiceTest, IncomeIsCountedFromTheSavedPropsInEachRoomsBuild)

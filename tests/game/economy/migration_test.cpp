@@ -79,5 +79,46 @@ TEST_F(MigrationTest, TheMarkerIsCommittedWithTheBalanceAndThePropsEarnAtOnce)
     EXPECT_EQ(Bus().GetCurrentCPS("Coins", "Home"), 0.6F);
 }
 
+/// Passes everything on to a store, but fails to write a text with a certain word in it.
+struct StumblingPreferences final : Engine::IPreferences {
+    StumblingPreferences(Engine::IPreferences& store, std::string poison) : store(store), poison(std::move(poison)) {}
+
+    std::optional<std::string> Read(std::string_view key) const override { return store.Read(key); }
+    void Commit() override { store.Commit(); }
+    void Discard() override { store.Discard(); }
+
+    void Write(std::string_view key, std::string text) override
+    {
+        if (text.find(poison) != std::string::npos) {
+            throw std::runtime_error("the write failed");
+        }
+        store.Write(key, std::move(text));
+    }
+
+    Engine::IPreferences& store;
+    std::string poison;
+};
+
+class MigrationFallbackTest : public MigrationTest {
+    void Configure(Engine::Ports& ports, Engine::ApplicationSettings&) override
+    {
+        ports.preferences = std::make_shared<StumblingPreferences>(Preferences(), "Floor");
+    }
+};
+
+TEST_F(MigrationFallbackTest, AFailureWhileStoringStartsTheRoomFromNothingAndSparesTheOthers)
+{
+    WriteMatrix(R"({"Floor":["k1"]})");
+    const std::string mill = R"("Mill":{"Wheel":{"CurrentLevel":4,"CurrentID":0,"StartGrade":0}})";
+    BootWith({{"GameProgress", OldSave}, {"PropsSaves", "{" + mill + "}"}});
+
+    EXPECT_THAT(Logged(), Contains(HasSubstr("In Parent")));
+    EXPECT_THAT(Logged(), Contains(HasSubstr("Data recreated with -10 money")));
+    EXPECT_EQ(Stored("PropsSaves"), "{" + mill + R"(,"Home":{}})");
+    EXPECT_EQ(Stored("BUS_Money"), R"({"Coins":0.0})");
+    EXPECT_EQ(Stored("BUS_Click"), R"({"Coins":0})");
+    EXPECT_EQ(Stored("OldSaveParsed"), "true");
+}
+
 } // namespace
 } // namespace Testing

@@ -1,10 +1,7 @@
-#include "engine/assets/asset_type.hpp"
 #include "framework/popups/messages/info_message_popup.hpp"
-#include "framework/zarnoc/scene_installer.hpp"
 #include "game/economy/offline/daily_reward_popup.hpp"
 #include "game/economy/offline/daily_reward_popup_service.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
+#include "game/game_test.hpp"
 
 namespace Testing {
 namespace {
@@ -13,57 +10,21 @@ using namespace Quorbel::Rerudar;
 using Game::View::Popup::InfoMessage::IInfoMessagePopup;
 using testing::ElementsAre;
 
-/// A rewarded advert lasts until the test ends it.
-struct HeldAdverts final : IAdvertisementService {
-    Subject<AdvertisementStatus> end;
-
-    Task<> InitializeAsync(int) override { co_return; }
-    void Enable() override {}
-    void Disable() override {}
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    Task<AdvertisementStatus> ShowInterstitialAsync() override { co_return AdvertisementStatus::Disabled; }
-    Task<AdvertisementStatus> ShowRewardedAsync(std::string) override { return end.AsObservable().Next(); }
-};
-
-struct HeldAdvertsInstaller final : Zarnoc::AScriptableInstaller {
-    void Install(Engine::ContainerBuilder& builder) override
-    {
-        builder.Register<HeldAdverts>().As<IAdvertisementService>();
-    }
-};
-ENGINE_REGISTER_ASSET(HeldAdvertsInstaller);
-
-class OfflinePopupTest : public UiTest {
+class OfflinePopupTest : public GameTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-
     void SetUp() override
     {
-        UiTest::SetUp();
-        LoadScene(R"([{name: Root, SceneInstaller: {_mainInstallers: [
-            config/installers/persistence, config/installers/ui_services, config/installers/audio,
-            {type: SpecialSceneProviderInstaller, _loadingScreenScene: scenes/shell/loading,
-             _allSoundsScene: scenes/audio/all_sounds},
-            {type: HeldAdvertsInstaller}]}}])");
+        GameTest::SetUp();
+        Boot("config/installers/economy");
         _listening = Resolve<IDailyRewardPopupService>().RewardValueObservable().Subscribe(
             [this](float extra) { extras.push_back(extra); });
         Resolve<IDailyRewardPopupService>().TryToShowRewardPopup(50, "Coins", 25h + 61s, true);
         RunFor(1s);
     }
 
-    template <class T>
-    static T& Resolve()
-    {
-        return *Find<Zarnoc::SceneInstaller>()->GetContainer().Resolve<T>();
-    }
-
     void EndAdvert(AdvertisementStatus status)
     {
-        Resolve<HeldAdverts>().end.Emit(status);
+        Resolve<FakeAdverts>().rewardedEnd.Emit(status);
         RunFor(1s);
     }
 
@@ -101,6 +62,7 @@ TEST_F(OfflinePopupTest, AnUnfinishedAdvertPaysNothingAndTheClaimComesAfterThree
     Tap(claim);
     RunFor(1s);
     EXPECT_THAT(extras, ElementsAre(0));
+    EXPECT_EQ(Resolve<IBusService>().GetCurrentCoins("Coins"), 0);
     EXPECT_FALSE(Find<IDailyRewardPopup>());
 }
 

@@ -1,15 +1,13 @@
-#include "engine/assets/asset_type.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 #include "framework/popups/messages/info_message_popup.hpp"
 #include "framework/popups/popup_service.hpp"
-#include "framework/zarnoc/scene_installer.hpp"
+#include "game/game_test.hpp"
 #include "game/narrative/narrative_screen.hpp"
 #include "game/narrative/view/narrative_page.hpp"
 #include "game/navigation/main_screen_service.hpp"
-#include "platform/environment.hpp"
-#include "services/advertising/ad_display_manager.hpp"
-#include "support/ui_test.hpp"
 
 #include <glm/common.hpp>
 
@@ -19,53 +17,21 @@ namespace {
 using namespace Quorbel::Rerudar;
 using testing::ElementsAre;
 
-struct FakeAdLock final : IAdDisplayManager {
-    void LockAd() override { locked = true; }
-    void UnLockAd() override { locked = false; }
-
-    bool locked = false;
-};
-
-class FakeAdLockInstaller final : public ::Zarnoc::AScriptableInstaller {
-public:
-    void Install(Engine::ContainerBuilder& builder) override
-    {
-        builder.Register<FakeAdLock>().As<FakeAdLock, IAdDisplayManager>();
-    }
-
-    ENGINE_FIELDS(FakeAdLockInstaller, ())
-};
-ENGINE_REGISTER_ASSET(FakeAdLockInstaller);
-
 /// The game's own narrative popup, over a scene with two things to point at.
-class NarrativeTest : public UiTest {
+class NarrativeTest : public GameTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-
     void SetUp() override
     {
-        UiTest::SetUp();
+        GameTest::SetUp();
+        Boot("config/installers/economy, config/installers/narrative");
         LoadScene(R"([
-          {name: Root, SceneInstaller: {_mainInstallers: [
-            config/installers/persistence, config/installers/ui_services, config/installers/audio,
-            config/installers/narrative, {type: FakeAdLockInstaller},
-            {type: SpecialSceneProviderInstaller, _allSoundsScene: scenes/audio/all_sounds}]}},
           {name: Lamp, rect: {anchor: top-left, position: [100, 1500], size: [200, 140]}, Button: {}},
           {name: Door, rect: {anchor: top-left, position: [600, 900], size: 150, scale: 2}}])");
     }
 
-    template <class T>
-    static T& Resolve()
-    {
-        return *Find<::Zarnoc::SceneInstaller>()->GetContainer().Resolve<T>();
-    }
-
     static INarrativeService& Narratives() { return Resolve<INarrativeService>(); }
     static bool HoldsNavigation() { return Resolve<View::IMainScreenService>().NarrativeInProgress(); }
-    static bool HoldsAdverts() { return Resolve<FakeAdLock>().locked; }
+    static bool HoldsAdverts() { return Resolve<FakeAdverts>().isLocked; }
 
     static std::string PageInView()
     {
@@ -144,6 +110,24 @@ TEST_F(NarrativeTest, AStoryPageWaitsAndBlocksWhileATipPassesAndLetsThePlayerTap
 
     RunFor(4s);
     ExpectAllLetGo();
+}
+
+TEST_F(NarrativeTest, EachNarrativeTypeSaysItsOwnWordsAndEndsLikeAPart)
+{
+    for (const auto& [type, term] : {std::pair(NarrativeType::Helloing, "story_helloing"),
+                                     {NarrativeType::IWantToDecorateOurStore, "story_decorate"}}) {
+        Narratives().Play(type);
+        RunUntil([] { return !PageInView().empty(); });
+        std::vector<std::string> texts;
+        for (const auto& label : Scenes().FindAll<Engine::Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+                texts.push_back(label->Text());
+            }
+        }
+        EXPECT_THAT(texts, ElementsAre(Engine::Term(term).Translate(), Engine::Term("story_next").Translate()));
+        EXPECT_THAT(HammerThrough(), ElementsAre(SeenFor("Greeting", 1.2s)));
+        ExpectAllLetGo();
+    }
 }
 
 TEST_F(NarrativeTest, TheSpotlightClosesInOnTheTargetOfItsTurnAndStaysOnIt)
@@ -227,6 +211,19 @@ TEST_F(NarrativePropsTest, ACapturedImageShowsItsCamerasSubjectLiveAndClipped)
 
     Object("Subject").Transform().SetPosition({-75, 0});
     EXPECT_EQ(drawnBounds(), (Engine::Rect{{400, 400}, {50, 200}}));
+}
+
+TEST_F(NarrativePropsTest, APictureFollowsItsEnablerAndMayGoBeforeIt)
+{
+    LoadScene("[{name: Pants, Image: {_enabled: false}}, {name: Smoke, PantsSmokeEnabler: {_pants: Pants}}]");
+    EXPECT_TRUE(Get<Engine::Image>("Pants").IsEnabled());
+    Object("Smoke").SetActive(false);
+    EXPECT_FALSE(Get<Engine::Image>("Pants").IsEnabled());
+
+    Object("Smoke").SetActive(true);
+    Object("Pants").Destroy();
+    RunFrames();
+    Object("Smoke").SetActive(false);
 }
 
 } // namespace

@@ -1,20 +1,14 @@
+#include "game/game_test.hpp"
 #include "game/rooms/props/prop_view.hpp"
 #include "game/rooms/props/room_zoom.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
 
 namespace Testing {
 namespace {
 
 using namespace Quorbel::Rerudar;
 
-class PropsTest : public UiTest {
+class PropsTest : public GameTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-
     PropView& LoadStool()
     {
         LoadScene(R"(

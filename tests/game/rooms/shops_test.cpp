@@ -62,11 +62,11 @@ TEST_F(ShopRowTest, TheLevelStartsAgainWithEachGrade)
 
 TEST(BoosterPriceTest, FollowsTheIncomeWithinItsBounds)
 {
-    EXPECT_FLOAT_EQ(BoosterPrice({}, 0.52F, 100), 1500);
-    EXPECT_FLOAT_EQ(BoosterPrice({.Coefficient = 10}, 2, 100), 9000);
-    EXPECT_EQ(BoosterPrice({}, 0.52F, 0), 5);
-    EXPECT_EQ(BoosterPrice({}, 0, 0), 5);
-    EXPECT_EQ(BoosterPrice({}, 0.52F, 1e38F), MoneyLimit);
+    EXPECT_FLOAT_EQ(PriceOfBooster({}, 0.52F, 100), 1500);
+    EXPECT_FLOAT_EQ(PriceOfBooster({.Coefficient = 10}, 2, 100), 9000);
+    EXPECT_EQ(PriceOfBooster({}, 0.52F, 0), 5);
+    EXPECT_EQ(PriceOfBooster({}, 0, 0), 5);
+    EXPECT_EQ(PriceOfBooster({}, 0.52F, 1e38F), MoneyLimit);
 }
 
 TEST(TapIncomeTextTest, DropsTheZerosThatSayNothing)

@@ -1,23 +1,16 @@
 #include "engine/ui/image.hpp"
 #include "game/economy/balance/balancer.hpp"
+#include "game/game_test.hpp"
 #include "game/rooms/brain/tap_velocity.hpp"
 #include "game/rooms/effects/tap_effects.hpp"
 #include "game/rooms/effects/vfx_view.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
 
 namespace Testing {
 namespace {
 
 using namespace Quorbel::Rerudar;
 
-class TappingTest : public UiTest {
-protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-};
+using TappingTest = GameTest;
 
 TEST_F(TappingTest, TheVelocityKeepsItsBoundsAndRoundsHalvesToEven)
 {

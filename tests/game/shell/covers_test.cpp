@@ -1,9 +1,8 @@
 #include "engine/ui/button.hpp"
+#include "game/game_test.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/shell/loading/loading_screen_scene.hpp"
 #include "game/shell/loading/loading_screen_service.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
 
 namespace Testing {
 namespace {
@@ -12,16 +11,11 @@ using namespace Quorbel::Rerudar::View;
 using Quorbel::Rerudar::VisualCloudsBlocker;
 
 /// The loading screen and the cloud, over a button that fills the screen.
-class CoversTest : public UiTest {
+class CoversTest : public GameTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-
     void SetUp() override
     {
-        UiTest::SetUp();
+        GameTest::SetUp();
         LoadScene("[{name: Behind, rect: {anchor: stretch}, Button: {}}]");
         _provider->RegisterScene<ILoadingScreenScene>(Engine::SceneReference("scenes/shell/loading"));
     }

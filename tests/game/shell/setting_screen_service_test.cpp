@@ -1,20 +1,12 @@
-#include "framework/zarnoc/scene_installer.hpp"
+#include "game/game_test.hpp"
 #include "game/shell/settings/setting_screen_service.hpp"
-#include "platform/environment.hpp"
-#include "support/ui_test.hpp"
 
 namespace Testing {
 namespace {
 
 using namespace Quorbel::Rerudar::View::UiScreens;
 
-class SettingScreenServiceTest : public UiTest {
-protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
-    {
-        settings.contentFolders.push_back(Platform::ContentFolder());
-    }
-};
+using SettingScreenServiceTest = GameTest;
 
 TEST_F(SettingScreenServiceTest, ReportsEveryShowingOfTheSettings)
 {

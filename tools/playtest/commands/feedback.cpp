@@ -28,10 +28,12 @@ std::string OpenedAddresses(Driver& driver, Arguments&)
     return fmt::format("{}", fmt::join(driver.Device().addresses, " "));
 }
 
-// Every start logs the first of these; the second takes faster fingers than a person has.
+// Every start logs the first of these; the second takes faster fingers than a person has, and the third a pause in
+// the one frame between a room's loading and its start.
 bool IsRoutine(const std::string& error)
 {
-    return error.starts_with("DEBUG_TEST:") || error.starts_with("A sound was dropped");
+    return error.starts_with("DEBUG_TEST:") || error.starts_with("A sound was dropped") ||
+           error.starts_with("Error while trying to get offline money");
 }
 
 std::string LoggedErrors(Driver& driver, Arguments&)

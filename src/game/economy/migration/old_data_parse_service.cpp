@@ -13,7 +13,10 @@ constexpr const char* MarkerKey = "OldSaveParsed";
 
 } // namespace
 
-class IOldDataParseService : public ICustomBootInitializable {};
+class IOldDataParseService : public ICustomBootInitializable {
+public:
+    using ICustomBootInitializable::ICustomBootInitializable;
+};
 
 /// Converts the previous version's save into one room's props, tap level and balance, once per installation and whether
 /// or not it succeeds. Props that are already stored are never touched, nor is the old text.
@@ -21,10 +24,11 @@ class OldDataParseService final : public IOldDataParseService {
 public:
     OldDataParseService(Ref<ISaveService> saveService, Named<"balancer", Asset<Balancer>> balancer,
                         Ref<IBusService> busService)
-        : _saveService(std::move(saveService)), _busService(std::move(busService)), _balancer(std::move(balancer.value))
-    {
-        SetPriority(BootPriority);
-    }
+        : IOldDataParseService(BootPriority),
+          _saveService(std::move(saveService)),
+          _busService(std::move(busService)),
+          _balancer(std::move(balancer.value))
+    {}
 
     Task<> BootInitializeAsync() override;
 
@@ -58,7 +62,7 @@ Task<> OldDataParseService::BootInitializeAsync()
 // Waits for nothing, so that everything is stored in one frame with the marker. Tells whether props had a record.
 bool OldDataParseService::Store(const ParsedData& data)
 {
-    const auto stored = _saveService->FastLoad<PropsSaves>(PropsSavesKey);
+    const auto stored = LoadPropsSaves(*_saveService);
     PropsSaves rooms = stored.value_or(PropsSaves());
     rooms.try_emplace(_balancer->RoomName(), data.PropsData);
     _saveService->FastSave(PropsSavesKey, rooms);

@@ -64,11 +64,11 @@ const T& Required(const std::optional<T>& value, std::string_view what)
 /// Fills the result step by step, so that a failure leaves what came before it.
 void Convert(const QuickType::OldData& old, const Matrix& matrix, ParsedData& result)
 {
-    if (old.levelProgressMap.empty()) {
+    if (old.LevelProgressMap.empty()) {
         throw std::runtime_error("levelProgressMap is missing");
     }
-    const auto& firstLevel = Required(old.levelProgressMap.front(), "the first level");
-    const OldEntries& interior = Required(firstLevel.interiorInstalled, "interiorInstalled");
+    const auto& firstLevel = Required(old.LevelProgressMap.front(), "the first level");
+    const OldEntries& interior = Required(firstLevel.InteriorInstalled, "interiorInstalled");
     for (const auto& [name, oldKeys] : matrix) {
         const PropData prop{.CurrentLevel = LevelOf(interior, Required(oldKeys, "a list of old keys")),
                             .CurrentID = static_cast<int>(result.PropsData.size()),

@@ -14,22 +14,20 @@ void DailyRewardPopupService::TryToShowRewardPopup(float rewardValue, std::strin
                                                    bool isMaxOfflineTime)
 {
     _popupService->AddForcePopupToQueue<IDailyRewardPopup>([=, this](IDailyRewardPopup& popup) {
-        Wire(popup, rewardValue);
+        const Ref<IDailyRewardPopup> shown = popup;
+        const float extra = rewardValue * AdvertBonusFactor;
+        popup.OnCalm().Subscribe([=, this] { Settle(shown, 0.0F); }).AddTo(popup);
+        popup.OnReward().Subscribe([=, this] { WatchAdvert(shown, moneyKey, extra).Forget(); }).AddTo(popup);
         popup.SetRewardText(rewardValue, moneyKey, offline, isMaxOfflineTime);
     });
 }
 
-void DailyRewardPopupService::Wire(IDailyRewardPopup& popup, float rewardValue)
-{
-    const Ref<IDailyRewardPopup> shown = popup;
-    popup.OnCalm().Subscribe([=, this] { Settle(shown, 0.0F); }).AddTo(popup);
-    popup.OnReward().Subscribe([=, this] { WatchAdvert(shown, rewardValue).Forget(); }).AddTo(popup);
-}
-
-Task<> DailyRewardPopupService::WatchAdvert(Ref<IDailyRewardPopup> popup, float rewardValue)
+Task<> DailyRewardPopupService::WatchAdvert(Ref<IDailyRewardPopup> popup, std::string moneyKey, float extra)
 {
     if (co_await _advertisementService->ShowRewardedAsync("reward_ad") == AdvertisementStatus::Completed) {
-        Settle(popup, rewardValue * AdvertBonusFactor);
+        _busService->AddCoins(moneyKey, extra);
+        _busService->OnUpdateMoneyValue();
+        Settle(popup, extra);
     }
 }
 

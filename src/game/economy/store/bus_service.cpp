@@ -22,6 +22,16 @@ constexpr int FirstTapLevel = 1;
 
 } // namespace
 
+void IBusService::GetRoomBuildId(const std::string& roomKey) const
+{
+    throw std::logic_error(fmt::format("GetRoomBuildId({}) is not implemented without a money key", roomKey));
+}
+
+void IBusService::SetRoomBuildId(const std::string& roomKey) const
+{
+    throw std::logic_error(fmt::format("SetRoomBuildId({}) is not implemented without a money key", roomKey));
+}
+
 /// One front for the parts of the store, each of which keeps and saves its own record.
 class BusService final : public IBusService, public ICustomBootInitializable {
 public:
@@ -150,7 +160,7 @@ std::vector<std::string> BusService::GetCurrentMoneys() const
 
 void BusService::UpdateCPS()
 {
-    auto props = _saveService->FastLoad<PropsSaves>(PropsSavesKey);
+    auto props = LoadPropsSaves(*_saveService);
     if (!props) {
         _saveService->FastSave(PropsSavesKey, props.emplace());
     }

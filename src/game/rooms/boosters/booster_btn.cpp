@@ -58,7 +58,7 @@ void BoosterBtn::OnEnable()
 
 void BoosterBtn::BuyBooster()
 {
-    if (_shop->BuyBooster(_data, BoosterPrice())) {
+    if (_shop->BuyBooster(BoosterName(), BoosterPrice())) {
         StartCountdown();
         _pop->Play();
     }

@@ -29,6 +29,7 @@ public:
     void SetBuyState(bool isAvaible);
 
     float BoosterPrice() const { return _price.value_or(0.0F); }
+    const std::string& BoosterName() const { return _data.TimerKey(); }
     const BoosterData& Data() const { return _data; }
     bool IsCoolingDown() const;
 

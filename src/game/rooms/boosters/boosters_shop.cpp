@@ -9,8 +9,8 @@
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/rooms/boosters/booster_btn.hpp"
 #include "game/rooms/brain/room_brain.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorbel::Rerudar {
@@ -22,7 +22,7 @@ constexpr float LowestPrice = 5.0F;
 
 ENGINE_REGISTER_COMPONENT(BoostersShop);
 
-float BoosterPrice(const BoosterData& booster, float tapIncome, float coinsPerSecond)
+float PriceOfBooster(const BoosterData& booster, float tapIncome, float coinsPerSecond)
 {
     const auto seconds = static_cast<float>(booster.Duration().count());
     const float ceiling = (1.0F / tapIncome + 1.0F) * coinsPerSecond * seconds;
@@ -59,7 +59,7 @@ void BoostersShop::UpdateBuyState()
     const float tapIncome = _balancer->ClickConfig->GetClickIncome(_busService->GetClick(moneyKey));
     const float coinsPerSecond = _busService->GetCurrentCPS(moneyKey);
     for (const auto& button : _boosters) {
-        button->SetPrice(BoosterPrice(button->Data(), tapIncome, coinsPerSecond));
+        button->SetPrice(PriceOfBooster(button->Data(), tapIncome, coinsPerSecond));
         UpdateBuyStateFor(*button);
     }
 }
@@ -70,19 +70,21 @@ void BoostersShop::UpdateBuyStateFor(BoosterBtn& booster)
     booster.SetBuyState(isAffordable && !booster.IsCoolingDown());
 }
 
-bool BoostersShop::BuyBooster(const BoosterData& booster, float price)
+bool BoostersShop::BuyBooster(const std::string& name, float price)
 {
-    if (!_busService->TrySellCoins(_balancer->MoneyKey(), price)) {
+    const std::vector<BoosterData>& boosters = _balancer->BoosterDatas->LocalBoosters;
+    const auto booster = std::ranges::find(boosters, name, &BoosterData::TimerKey);
+    if (booster == boosters.end() || !_busService->TrySellCoins(_balancer->MoneyKey(), price)) {
         _soundService->PlaySound(ESoundType::Deny);
         return false;
     }
     Log::Info("Booster bought");
     _soundService->PlaySound(ESoundType::Buy);
     const DateTime now = Time::Now();
-    _busService->SetTimer(booster.TimerKey(), now, booster.Duration());
-    _busService->SetTimer(booster.CooldownKey(), now, booster.Cooldown);
+    _busService->SetTimer(booster->TimerKey(), now, booster->Duration());
+    _busService->SetTimer(booster->CooldownKey(), now, booster->Cooldown);
     UpdateBuyState();
-    _roomBrain->BoosterStartHandler(booster.TimerKey());
+    _roomBrain->BoosterStartHandler(name);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_reference.hpp"
 #include "game/rooms/shop/shop_panel.hpp"
+#include "services/audio/all_sounds_service.hpp"
 
 #include <string>
 #include <vector>
@@ -10,10 +11,6 @@ namespace Engine {
 class Button;
 class ScrollView;
 } // namespace Engine
-
-namespace Quorbel::Rerudar::View::Audio {
-class AllSoundsService;
-}
 
 namespace Quorbel::Rerudar {
 
@@ -26,13 +23,13 @@ struct BoosterData;
 
 /// What a booster costs a player with this income from a tap and per second: as a rule half of what it would add to
 /// the income per second over its run, and never less than 5.
-float BoosterPrice(const BoosterData& booster, float tapIncome, float coinsPerSecond);
+float PriceOfBooster(const BoosterData& booster, float tapIncome, float coinsPerSecond);
 
 /// Sells the room's boosters. A purchase starts two timers in the money store, the run and the cooldown, so both go on
 /// while the game is closed.
 class BoostersShop final : public AShopPanel {
 public:
-    void Construct(Ref<IBusService> busService, Ref<View::Audio::AllSoundsService> soundService,
+    void Construct(Ref<IBusService> busService, Ref<AllSoundsService> soundService,
                    Ref<RoomNarrativeRecordPlayer> roomNarrative);
     void Configure(Asset<Balancer> balancer);
 
@@ -42,8 +39,8 @@ public:
     /// The same for one button, at the price that it shows.
     void UpdateBuyStateFor(BoosterBtn& booster);
 
-    /// False, and nothing started, when the balance falls short.
-    bool BuyBooster(const BoosterData& booster, float price);
+    /// False, and nothing started, when the balance falls short or the room has no such booster.
+    bool BuyBooster(const std::string& name, float price);
 
 private:
     void OnOpened() override { UpdateBuyState(); }
@@ -54,7 +51,7 @@ private:
     Ref<RoomBrain> _roomBrain;
 
     Ref<IBusService> _busService;
-    Ref<View::Audio::AllSoundsService> _soundService;
+    Ref<AllSoundsService> _soundService;
     Ref<RoomNarrativeRecordPlayer> _roomNarrative;
 
     Asset<Balancer> _balancer;

@@ -5,7 +5,7 @@ namespace Quorbel::Rerudar {
 bool IsRunning(const BoosterData& booster, const ITimerHolder& timers)
 {
     const auto timer = timers.GetTimerData(booster.TimerKey());
-    return timer && timer->Progress() < 1;
+    return timer && timer->IsActive && timer->Progress() < 1;
 }
 
 BoosterMultipliers BoosterMultipliers::Of(const BoosterSettings& boosters, const ITimerHolder& timers)

@@ -5,6 +5,7 @@
 
 namespace Quorbel::Rerudar {
 
+/// One whose end has been reported stays ended when the clock is set back: nothing would end it a second time.
 bool IsRunning(const BoosterData& booster, const ITimerHolder& timers);
 
 /// What a room's two incomes are multiplied by: 1, plus the coefficient of each running booster that works on it.

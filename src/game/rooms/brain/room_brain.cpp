@@ -66,12 +66,12 @@ void RoomBrain::UpdateStateText()
 void RoomBrain::BoosterStartHandler(const std::string& name)
 {
     for (const BoosterData& booster : _balancer->BoosterDatas->LocalBoosters) {
-        if (booster.TimerKey() == name && _activedBoosters.insert(name).second) {
-            _boostersUIContainer->AddBoosterView(booster);
+        if (booster.TimerKey() == name && !_activedBoosters.contains(name)) {
+            ShowAsRunning(booster);
             Log::Info("Add booster Runtime {}", name);
         }
     }
-    _multipliers = BoosterMultipliers::Of(*_balancer->BoosterDatas, *_busService);
+    UpdateMultipliers();
 }
 
 void RoomBrain::LogRoomExit()
@@ -89,6 +89,8 @@ void RoomBrain::OnApplicationPause(bool paused)
         LogRoomExit();
     } else if (_exitTime) {
         SetOfflineMoney(false);
+    } else {
+        Log::Error("Error while trying to get offline money: exitTime NULL; roomKey NULL");
     }
 }
 
@@ -116,9 +118,10 @@ void RoomBrain::FollowBoosters()
     _boostersUIContainer->Configure(_busService);
     for (const BoosterData& booster : _balancer->BoosterDatas->LocalBoosters) {
         if (IsRunning(booster, *_busService)) {
-            BoosterStartHandler(booster.TimerKey());
+            ShowAsRunning(booster);
         }
     }
+    UpdateMultipliers();
     _busService->OnTimerEnded().Subscribe([this](const std::string& name) { BoosterEndHandler(name); }).AddTo(*this);
     _busService->OnTimerStarted()
         .Subscribe([this](const std::string& name) { BoosterStartHandler(name); })
@@ -163,6 +166,17 @@ void RoomBrain::PassiveTick()
 void RoomBrain::BoosterEndHandler(const std::string& name)
 {
     _activedBoosters.erase(name);
+    UpdateMultipliers();
+}
+
+void RoomBrain::ShowAsRunning(const BoosterData& booster)
+{
+    _activedBoosters.insert(booster.TimerKey());
+    _boostersUIContainer->AddBoosterView(booster);
+}
+
+void RoomBrain::UpdateMultipliers()
+{
     _multipliers = BoosterMultipliers::Of(*_balancer->BoosterDatas, *_busService);
 }
 
@@ -190,10 +204,7 @@ void RoomBrain::ShowOfflinePopup(float reward, const Absence& absence)
 {
     Log::Info("Info/reward popup shown and configured");
     _dailyRewardPopupService->TryToShowRewardPopup(reward, _balancer->MoneyKey(), absence.span, absence.isCapped);
-    _dailyRewardPopupService->RewardValueObservable()
-        .Where([](float extra) { return extra > 0; })
-        .Subscribe([this](float extra) { Earn(extra); })
-        .AddTo(*this);
+    _dailyRewardPopupService->RewardValueObservable().Subscribe([this](float) { UpdateStateText(); }).AddTo(*this);
 }
 
 void RoomBrain::Earn(float amount)

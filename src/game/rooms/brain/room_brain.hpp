@@ -27,8 +27,8 @@ class MoneyView;
 class RoomNarrativeRecordPlayer;
 class ShopTypeSelector;
 
-/// The controller of the open room, and the only way its income reaches the player: at each tap, once a second, and for
-/// the time away when the player comes back. An absence is paid once, whatever becomes of the game afterwards.
+/// The controller of the open room, which pays its income: at each tap, once a second, and for the time away
+/// when the player comes back. An absence is paid once, whatever becomes of the game afterwards.
 class RoomBrain final : public Engine::Component {
 public:
     void Construct(Ref<IBusService> busService, Ref<ISaveService> saveService,
@@ -65,6 +65,9 @@ private:
     void VelocityTick();
     void PassiveTick();
     void BoosterEndHandler(const std::string& name);
+    void ShowAsRunning(const BoosterData& booster);
+    void UpdateMultipliers();
+
     void SetOfflineMoney(bool isStartRoom);
     void ShowOfflinePopup(float reward, const Absence& absence);
     void Earn(float amount);

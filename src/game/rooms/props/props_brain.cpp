@@ -36,21 +36,20 @@ void PropsBrain::Configure(ConfigureRoomData data, Ref<IBusService> busService)
 {
     _busService = std::move(busService);
     _balancer = std::move(data.balancer);
-    _saveData = std::move(data.saveData);
     for (const auto& view : _charactersViews) {
         view->Configure(_balancer);
     }
 
-    AddUnsavedProps();
-    UpdateProps(true);
+    AddUnsavedProps(*data.saveData);
+    UpdateProps(*data.saveData, true);
     QueuepropsUpgrade().Forget();
 
     LocalRoomShop& shop = *data.localRoomShop;
-    shop.Configure(_saveData, *this, _balancer);
-    _handlers.push_back(shop.Room()->OnClicked().Subscribe([this] { _originAnimator->OnNextFrameTrigger(); }));
+    shop.Configure(data.saveData, *this, _balancer);
+    _handlers.push_back(shop.Room()->OnClicked().Subscribe([this] { ClickHandler(); }));
     _handlers.push_back(shop.Room()->OnWorckload().Subscribe([this](float velocity) { WorkloadHandler(velocity); }));
-    _handlers.push_back(
-        shop.OnPropsUpgraded().Subscribe([this](const RoomProps&, bool isFirst) { UpdateProps(isFirst); }));
+    _handlers.push_back(shop.OnPropsUpgraded().Subscribe(
+        [this](const RoomProps& props, bool isFirst) { UpdateProps(props, isFirst); }));
 
     Engine::Interval(std::chrono::milliseconds(_helpersFramesRate)).Subscribe([this] { StepHelpers(); }).AddTo(*this);
 }
@@ -81,20 +80,20 @@ void PropsBrain::Validate()
     }
 }
 
-void PropsBrain::AddUnsavedProps()
+void PropsBrain::AddUnsavedProps(RoomProps& data) const
 {
     for (int id = 0; const auto& view : _propsViews) {
-        _saveData->try_emplace(view->Key, PropData{.CurrentID = id++, .StartGrade = view->StartGrade});
+        data.try_emplace(view->Key, PropData{.CurrentID = id++, .StartGrade = view->StartGrade});
     }
 }
 
-void PropsBrain::UpdateProps(bool isFirst)
+void PropsBrain::UpdateProps(const RoomProps& data, bool isFirst)
 {
     const int buildId = _busService->GetRoomBuildId(_balancer->MoneyKey(), _balancer->RoomName()).value_or(0);
 
     _queueElements.clear();
     for (const auto& view : _propsViews) {
-        const int level = _saveData->at(view->Key).CurrentLevel;
+        const int level = data.at(view->Key).CurrentLevel;
         if (level == 0 && !view->IsExistInStart) {
             view->SetDisable();
             continue;
@@ -124,6 +123,11 @@ Task<> PropsBrain::Zoom()
     while (!replaced.IsCancellationRequested() && zoom.Step(Time::Delta())) {
         co_await NextFrame(Lifetime());
     }
+}
+
+void PropsBrain::ClickHandler() const
+{
+    _originAnimator->OnNextFrameTrigger();
 }
 
 void PropsBrain::WorkloadHandler(float clickVelocity) const

@@ -38,6 +38,9 @@ public:
     /// Empty when the room has no prop of that key.
     Ref<PropView> FindProp(const std::string& key) const;
 
+    /// Hides what has not been bought, and replaces the pending changes of grade with those that these levels call for.
+    void UpdateProps(const RoomProps& data, bool isFirst);
+
     /// Shows the pending changes of grade, one a frame, and then zooms out as far as the props need.
     Task<> QueuepropsUpgrade();
 
@@ -55,11 +58,11 @@ private:
     void Validate() override;
     void OnDisable() override { _handlers.clear(); }
 
-    void AddUnsavedProps();
-    void UpdateProps(bool isFirst);
+    void AddUnsavedProps(RoomProps& data) const;
     void ShowGrade(const QueueElement& change) const;
     Task<> Zoom();
 
+    void ClickHandler() const;
     void WorkloadHandler(float clickVelocity) const;
     void StepHelpers() const;
 
@@ -81,7 +84,6 @@ private:
 
     Ref<IBusService> _busService;
     Asset<Balancer> _balancer;
-    std::shared_ptr<RoomProps> _saveData;
     std::deque<QueueElement> _queueElements;
     CancellationTokenSource _zooming;
     std::vector<Subscription> _handlers;

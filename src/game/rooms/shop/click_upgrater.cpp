@@ -9,7 +9,6 @@
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/rooms/shop/price_text.hpp"
 #include "game/rooms/shop/purchase_pop.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
+#include "services/audio/all_sounds_service.hpp"
 
 #include <string>
 
@@ -9,10 +10,6 @@ namespace Engine {
 class Button;
 class Label;
 } // namespace Engine
-
-namespace Quorbel::Rerudar::View::Audio {
-class AllSoundsService;
-}
 
 namespace Quorbel::Rerudar {
 
@@ -28,7 +25,7 @@ std::string TapIncomeText(float income);
 class ClickUpgrater final : public Engine::Component {
 public:
     void Construct(Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> narrativeService,
-                   Ref<View::Audio::AllSoundsService> soundService);
+                   Ref<AllSoundsService> soundService);
     void Configure(Asset<Balancer> balancer);
 
     /// Enables the button when the balance covers the price.
@@ -45,7 +42,7 @@ private:
 
     Ref<IBusService> _busService;
     Ref<RoomNarrativeRecordPlayer> _narrativeService;
-    Ref<View::Audio::AllSoundsService> _soundService;
+    Ref<AllSoundsService> _soundService;
     Asset<Balancer> _balancer;
     int _level = 0;
     float _price = 0.0F;

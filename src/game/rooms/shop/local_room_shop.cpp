@@ -9,7 +9,6 @@
 #include "game/rooms/brain/room_brain.hpp"
 #include "game/rooms/props/props_brain.hpp"
 #include "game/rooms/shop/room_shop_btn.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
 #include <cmath>
 
@@ -111,7 +110,9 @@ void LocalRoomShop::UpdateRowAndNext(const std::string& key)
 
 ShopBtnData LocalRoomShop::DescribeRow(const std::string& key) const
 {
-    return ShopBtnData::Of(_roomPropsData->at(key), *_propsBrain->FindProp(key), *_balancer, _buildId);
+    auto row = ShopBtnData::Of(_roomPropsData->at(key), *_propsBrain->FindProp(key), *_balancer, _buildId);
+    Log::Warning("balancer = {0} and in = {0}", row.CoinsPerSeconds);
+    return row;
 }
 
 // Reaching for one of two props brings on the later scenes of a room's story, whether or not it can be paid for.

@@ -3,16 +3,13 @@
 #include "engine/assets/content_reference.hpp"
 #include "game/economy/props_saves.hpp"
 #include "game/rooms/shop/shop_panel.hpp"
+#include "services/audio/all_sounds_service.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace Engine {
 class ScrollView;
-}
-
-namespace Quorbel::Rerudar::View::Audio {
-class AllSoundsService;
 }
 
 namespace Quorbel::Rerudar {
@@ -30,8 +27,8 @@ struct ShopBtnData;
 /// has been bought. The room shows what was bought once the panel has closed.
 class LocalRoomShop final : public AShopPanel {
 public:
-    void Construct(Ref<IBusService> bridgeService, Ref<ISaveService> saveService,
-                   Ref<View::Audio::AllSoundsService> soundService, Ref<RoomNarrativeRecordPlayer> roomNarrative);
+    void Construct(Ref<IBusService> bridgeService, Ref<ISaveService> saveService, Ref<AllSoundsService> soundService,
+                   Ref<RoomNarrativeRecordPlayer> roomNarrative);
 
     /// Starts the room's controller, too. The props stay shared with `view`.
     void Configure(std::shared_ptr<RoomProps> data, Ref<PropsBrain> view, Asset<Balancer> balancer);
@@ -64,7 +61,7 @@ private:
 
     Ref<IBusService> _bridgeService;
     Ref<ISaveService> _saveService;
-    Ref<View::Audio::AllSoundsService> _soundService;
+    Ref<AllSoundsService> _soundService;
     Ref<RoomNarrativeRecordPlayer> _roomNarrative;
 
     Asset<Balancer> _balancer;

@@ -9,7 +9,6 @@
 #include "game/rooms/shop/local_room_shop.hpp"
 #include "game/rooms/shop/price_text.hpp"
 #include "game/rooms/shop/purchase_pop.hpp"
-#include "services/audio/all_sounds_service.hpp"
 
 #include <algorithm>
 
@@ -73,7 +72,7 @@ void RoomShopBtn::UpdateProp()
 
 void RoomShopBtn::ShowLevel()
 {
-    const int level = _cashedData.LevelInGrade();
+    const std::int64_t level = _cashedData.LevelInGrade();
     _grade->SetText(fmt::format("{} {}", _levelTerm.Translate(), level));
     _gradeFill->SetFillAmount(static_cast<float>(level) / static_cast<float>(_cashedData.LevelsInGrade));
 }

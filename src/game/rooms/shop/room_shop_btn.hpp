@@ -4,6 +4,7 @@
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 #include "game/rooms/shop/shop_btn_data.hpp"
+#include "services/audio/all_sounds_service.hpp"
 
 #include <vector>
 
@@ -12,10 +13,6 @@ class Button;
 class Image;
 class Label;
 } // namespace Engine
-
-namespace Quorbel::Rerudar::View::Audio {
-class AllSoundsService;
-}
 
 namespace Quorbel::Rerudar {
 
@@ -33,8 +30,7 @@ struct ColorGrades {
 /// the press and answers with the sound of a refusal.
 class RoomShopBtn final : public Engine::Component {
 public:
-    void ConfigureBtn(ShopBtnData data, Ref<LocalRoomShop> shop, bool isActive,
-                      Ref<View::Audio::AllSoundsService> soundService);
+    void ConfigureBtn(ShopBtnData data, Ref<LocalRoomShop> shop, bool isActive, Ref<AllSoundsService> soundService);
     void UpdateBtn(ShopBtnData data, bool isActive);
 
     /// Shows whether this balance covers the price.
@@ -73,7 +69,7 @@ private:
     Engine::Term _maxTerm;
 
     Ref<LocalRoomShop> _shop;
-    Ref<View::Audio::AllSoundsService> _soundService;
+    Ref<AllSoundsService> _soundService;
     ShopBtnData _cashedData;
     bool _isBlocked = false;
 

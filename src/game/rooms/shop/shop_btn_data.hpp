@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/localization/term.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace Quorbel::Rerudar {
@@ -16,8 +17,8 @@ struct PropData;
 struct ShopBtnData {
     static ShopBtnData Of(const PropData& prop, const PropView& view, const Balancer& room, int buildId);
 
-    /// The level counted from the start of the current grade.
-    int LevelInGrade() const { return CurrentLevel + (StartGrade - Grade) * SwichGradeLevel; }
+    /// The level counted from the start of the current grade. It is wide enough for whatever a save holds.
+    std::int64_t LevelInGrade() const { return CurrentLevel + (std::int64_t{StartGrade} - Grade) * SwichGradeLevel; }
 
     std::string Key;
     Engine::Term Name;

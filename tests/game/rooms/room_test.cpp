@@ -1,0 +1,196 @@
+#include "engine/animation/animator.hpp"
+#include "engine/assets/asset_type.hpp"
+#include "framework/popups/popup_service.hpp"
+#include "game/economy/balance/balancer.hpp"
+#include "game/economy/bus_service.hpp"
+#include "game/game_test.hpp"
+#include "game/narrative/room_narrative_record_player.hpp"
+#include "game/navigation/main_screen_service.hpp"
+#include "game/navigation/room_screen.hpp"
+#include "game/rooms/boosters/boosters_shop.hpp"
+#include "game/rooms/boosters/boosters_ui_container.hpp"
+#include "game/rooms/shop/local_room_shop.hpp"
+#include "game/rooms/shop/room_shop_btn.hpp"
+
+namespace Testing {
+namespace {
+
+using namespace Quorbel::Rerudar;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes the parts that are asked for, and plays none.
+struct NotedNarratives final : INarrativeService {
+    void Play(NarrativeType) override {}
+    void Play(std::string key, int id, std::function<void()>) override
+    {
+        parts.push_back(fmt::format("{} {}", key, id));
+    }
+    void SetBlackEffectRect(Ref<Engine::SceneObject>) override {}
+
+    std::vector<std::string> parts;
+};
+
+struct NotedNarrativesInstaller final : ::Zarnoc::AScriptableInstaller {
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        builder.Register<NotedNarratives>().As<NotedNarratives, INarrativeService>();
+        builder.Register<RoomNarrativeRecordPlayer>();
+    }
+};
+ENGINE_REGISTER_ASSET(NotedNarrativesInstaller);
+
+constexpr const char* Props = R"(
+name: Props
+PropsBrain: {_currentTransform: ., _propsViews: [Four, Five, Eleven], _originAnimator: Worker}
+children:
+  - {name: Four, PropView: {Key: Item 4, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
+  - {name: Five, PropView: {Key: Item 5, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
+  - {name: Eleven, PropView: {Key: Item 11, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
+  - name: Worker
+    AnimatorCharacterHandler: {_animator: .}
+    Animator:
+      _states: [{name: Idle}, {name: Working}, {name: Tired}]
+      _transitions: [{from: Idle, to: Working, trigger: Next Frame}, {to: Tired, parameter: Workload, above: 1}])";
+
+/// The game's room screen with a small room in it: three props, a worker, and a booster that doubles the income for ten
+/// seconds.
+class RoomTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        WriteContent("catalog", "addresses: {Loft: props, Smoke Room: props}");
+        WriteContent("props", Props);
+        GameTest::SetUp();
+        Boot("config/installers/economy, {type: NotedNarrativesInstaller}");
+    }
+
+    void Enter(const std::string& name)
+    {
+        WriteContent("rooms/" + name, "_roomName: " + name + R"(
+type: Balancer
+MoneyContainer: config/currencies/coins
+_bakeBalanceDataHolder: config/economy/tables
+BoosterDatas:
+  type: BoosterSettings
+  LocalBoosters: [{Name: Carrot Fizz, Icon: korrik/boosters/carrot_fizz, Coefficient: 1, _duration: 10s, Cooldown: 0s}])");
+        const auto room = Engine::Runtime::Get<Engine::Content>().Load<Balancer>("rooms/" + name);
+        Finish(Screens().ShowScreen<IRoomScreen>([room](IRoomScreen& screen) { screen.Configure(room).Forget(); }));
+        RunFor(600ms);
+    }
+
+    void Leave()
+    {
+        Finish(Screens().HideCurrentScreen());
+        RunUntil([] { return !Find<IRoomScreen>(); });
+    }
+
+    float IncomeOfATap()
+    {
+        Bus().ForceCoins("Coins", 0);
+        Tap({540, 900});
+        return Bus().GetCurrentCoins("Coins");
+    }
+
+    static void BuyBooster()
+    {
+        Bus().AddCoins("Coins", 5);
+        ASSERT_TRUE(Find<BoostersShop>()->BuyBooster("Carrot Fizz", 5));
+    }
+
+    static View::IMainScreenService& Screens() { return Resolve<View::IMainScreenService>(); }
+    static IBusService& Bus() { return Resolve<IBusService>(); }
+};
+
+TEST_F(RoomTest, ReachingForTwoOfItsPropsTellsARoomsLaterScenesOnceEvenWithoutTheMoney)
+{
+    std::vector<std::string>& told = Resolve<NotedNarratives>().parts;
+    const auto toldOnPressing = [&told](std::size_t row) {
+        told.clear();
+        EXPECT_FALSE(Find<LocalRoomShop>()->UpgradeProp(*Find<RoomShopBtn>(row)));
+        return told;
+    };
+
+    Enter("Loft");
+    EXPECT_THAT(told, ElementsAre("Loft 0"));
+    EXPECT_THAT(toldOnPressing(0), IsEmpty());
+    EXPECT_THAT(toldOnPressing(1), ElementsAre("Loft 1"));
+    EXPECT_THAT(toldOnPressing(1), IsEmpty());
+    EXPECT_THAT(toldOnPressing(2), ElementsAre("Loft 2"));
+    Leave();
+
+    Enter("Smoke Room");
+    EXPECT_THAT(toldOnPressing(1), IsEmpty());
+    EXPECT_THAT(toldOnPressing(0), ElementsAre("Smoke Room 1"));
+}
+
+TEST_F(RoomTest, TapsKeepTheWorkerAtWorkAndFastOnesTireIt)
+{
+    Enter("Loft");
+    const Engine::Animator& worker = Get<Engine::Animator>("Worker");
+    EXPECT_EQ(worker.State(), "Idle");
+    Tap({540, 900});
+    EXPECT_EQ(worker.State(), "Working");
+    for (int tap = 0; tap < 40; ++tap) {
+        Tap({540, 900});
+    }
+    EXPECT_EQ(worker.State(), "Tired");
+}
+
+TEST_F(RoomTest, ABoosterBoughtAgainCountsOnceAndKeepsItsSlot)
+{
+    Enter("Loft");
+    BuyBooster();
+    BuyBooster();
+    EXPECT_FLOAT_EQ(IncomeOfATap(), 1.04F);
+
+    // It ends a moment before the strip's next refresh would have taken its icon away.
+    Clock().now += 10s;
+    RunFrames();
+    EXPECT_FLOAT_EQ(IncomeOfATap(), 0.52F);
+    ASSERT_TRUE(Find<BoostrView>(0)->IsActive());
+    BuyBooster();
+    EXPECT_FALSE(Find<BoostrView>(1)->IsActive());
+}
+
+TEST_F(RoomTest, SettingTheClockBackDoesNotBringABoosterBackForGood)
+{
+    Enter("Loft");
+    BuyBooster();
+    RunFor(11s);
+    Leave();
+
+    Clock().now -= 1min;
+    Enter("Loft");
+    Clock().now += 1h;
+    EXPECT_FLOAT_EQ(IncomeOfATap(), 0.52F);
+}
+
+TEST_F(RoomTest, AnAdvertThatOutlastsTheRoomStillPaysOnce)
+{
+    Enter("Loft");
+    Leave();
+    Clock().now += 24h;
+    Bus().UpdateCPSIncrease("Coins", "Loft", 1);
+    Enter("Loft");
+    RunFor(1s);
+    Tap(BoundsOf("Triple").Center());
+    Finish(Resolve<IPopupService>().HideCurrentScreen());
+    Leave();
+
+    Bus().ForceCoins("Coins", 0);
+    Resolve<FakeAdverts>().rewardedEnd.Emit(AdvertisementStatus::Completed);
+    EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 1200);
+}
+
+TEST_F(RoomTest, ARoomThatWasNeverConfiguredStoresNoExitTime)
+{
+    Finish(Screens().ShowScreen<IRoomScreen>());
+    App().SetPaused(true);
+    App().SetPaused(false);
+    Leave();
+    EXPECT_EQ(Preferences().Read("ExitTime"), std::nullopt);
+}
+
+} // namespace
+} // namespace Testing

@@ -28,6 +28,10 @@ constexpr float TopSpeed = 9000.0F;
 constexpr float VelocityMemory = 25.0F;
 constexpr float SpringRate = 16.0F;
 constexpr float WheelRate = 18.0F;
+constexpr float WheelMemory = 4.0F;
+
+/// The pace that adds a step to each notch.
+constexpr float PacePerStep = 0.6F;
 
 float Largest(Vec2 vector)
 {
@@ -168,7 +172,9 @@ bool ScrollView::OnWheel(Vec2 notches)
     }
     notches *= FreeAxes();
     _velocity = Vec2(0.0F);
-    _wheelTravel += notches * _wheelStep;
+    const float steps = std::min(1.0F + std::floor(_wheelPace / PacePerStep), static_cast<float>(_wheelBoost));
+    _wheelTravel += notches * steps * _wheelStep;
+    _wheelPace += Largest(notches);
     return notches != Vec2(0.0F);
 }
 
@@ -245,7 +251,8 @@ void ScrollView::Coast(float seconds)
         }
     }
 
-    const bool isWheeling = _wheelTravel != Vec2(0.0F);
+    _wheelPace *= std::exp(-WheelMemory * seconds);
+    const bool isWheeling = IsWheeling();
     if (isWheeling) {
         const float share = Largest(_wheelTravel) < 1.0F ? 1.0F : 1.0F - std::exp(-WheelRate * seconds);
         position += _wheelTravel * share;

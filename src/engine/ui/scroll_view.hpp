@@ -36,6 +36,9 @@ public:
 
     bool IsDragging() const { return _drag.has_value(); }
 
+    /// Whether the content is still on the way that the mouse wheel sent it.
+    bool IsWheeling() const { return _wheelTravel != Vec2(0.0F); }
+
     /// True when a drag begins and false when it ends.
     Observable<bool> OnDraggingChanged() const { return _draggingChanged; }
 
@@ -82,15 +85,19 @@ private:
     float _decelerationRate = 0.135F;
     /// How far a notch of the wheel moves the content.
     float _wheelStep = 160.0F;
+    /// How many steps a notch counts for, at the most, while the wheel is spun fast.
+    int _wheelBoost = 1;
     bool _clips = true;
 
     std::optional<Drag> _drag;
     Vec2 _velocity{0.0F};
     Vec2 _wheelTravel{0.0F};
+    /// The recent notches, each counting for less as it ages.
+    float _wheelPace = 0.0F;
     Subject<bool> _draggingChanged;
 
     ENGINE_FIELDS(ScrollView, (PointerHandler), _content, _horizontal, _vertical, _edges, _inertia, _decelerationRate,
-                  _wheelStep, _clips)
+                  _wheelStep, _wheelBoost, _clips)
 };
 
 } // namespace Engine

@@ -3,11 +3,13 @@
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/image.hpp"
 #include "game/rooms/effects/vfx_view.hpp"
+#include "game/rooms/props/prop_detail.hpp"
 
 #include <algorithm>
 
 namespace Quorbel::Rerudar {
 
+ENGINE_REGISTER_COMPONENT(PropDetail);
 ENGINE_REGISTER_COMPONENT(PropView);
 
 void Grade::SetState(int currentGrade) const
@@ -20,6 +22,11 @@ const Grade& PropView::GetCurrentGrade(int level, int gradeLevel) const
     const int last = static_cast<int>(Grades.size()) - 1;
     const int index = gradeLevel > 0 ? std::min((std::max(level, 1) - 1) / gradeLevel, last) : last;
     return Grades[static_cast<std::size_t>(index)];
+}
+
+bool PropView::IsShowing(const Grade& grade) const
+{
+    return Object().IsActiveSelf() && grade.GradeNumber == _curerntGradeNumber;
 }
 
 void PropView::SeetGradeStetes(int currentGrade)
@@ -37,6 +44,23 @@ void PropView::SeetGradeStetes(int currentGrade)
 void PropView::SetDisable()
 {
     Object().SetActive(false);
+}
+
+void PropView::ShowDetails(int level) const
+{
+    for (const auto& detail : Object().GetComponentsInChildren<PropDetail>()) {
+        detail->Object().SetActive(detail->IsThereAt(level));
+    }
+}
+
+Ref<Engine::SceneObject> PropView::DetailChangedBy(int level) const
+{
+    for (const auto& detail : Object().GetComponentsInChildren<PropDetail>()) {
+        if (detail->IsThereAt(level) != detail->IsThereAt(level - 1)) {
+            return detail->Object();
+        }
+    }
+    return nullptr;
 }
 
 void PropView::Validate()

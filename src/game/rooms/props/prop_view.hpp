@@ -45,9 +45,17 @@ public:
     /// The grade that is shown, which lags behind a purchase until the shop closes.
     int CurrentGradeNumber() const { return _curerntGradeNumber; }
 
+    bool IsShowing(const Grade& grade) const;
+
     /// Shows the prop at that grade number.
     void SeetGradeStetes(int currentGrade);
     void SetDisable();
+
+    /// Shows each `PropDetail` below the prop that is there at that level, and hides the others.
+    void ShowDetails(int level) const;
+
+    /// One that comes or goes on reaching that level, if any does.
+    Ref<Engine::SceneObject> DetailChangedBy(int level) const;
 
 private:
     void Validate() override;

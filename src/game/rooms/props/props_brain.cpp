@@ -98,6 +98,7 @@ void PropsBrain::UpdateProps(const RoomProps& data, bool isFirst)
             view->SetDisable();
             continue;
         }
+        view->ShowDetails(level);
         // A hidden prop also reads as grade 0, so one at that grade is always shown again.
         const Grade& grade = view->GetCurrentGrade(level, _balancer->GetGradeSwichLevel(buildId));
         if (isFirst || grade.GradeNumber == 0 || grade.GradeNumber != view->CurrentGradeNumber()) {

@@ -9,6 +9,7 @@
 #include "game/rooms/brain/room_brain.hpp"
 #include "game/rooms/props/props_brain.hpp"
 #include "game/rooms/shop/room_shop_btn.hpp"
+#include "game/rooms/shop/showcase.hpp"
 
 #include <cmath>
 
@@ -59,6 +60,7 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
     _propsUpgraded.Emit(*_roomPropsData, false);
     _bridgeService->UpdateCPSIncrease(_balancer->MoneyKey(), _balancer->RoomName(), increase);
 
+    Present(offer.Key, prop.CurrentLevel);
     UpdateRowAndNext(offer.Key);
     UpdatePrices();
     _roomBrain->UpdateStateText();
@@ -79,8 +81,19 @@ const MoneyContainer& LocalRoomShop::MoneyContainer() const
     return *_balancer->MoneyContainer;
 }
 
+void LocalRoomShop::OnOpening()
+{
+    _showcase->Open();
+}
+
+void LocalRoomShop::OnClosing()
+{
+    _showcase->Close();
+}
+
 void LocalRoomShop::OnClosed()
 {
+    _showcase->Unwrap();
     _propsBrain->QueuepropsUpgrade().Forget();
 }
 
@@ -96,6 +109,12 @@ void LocalRoomShop::CreateRows()
             isUnlocked = prop.CurrentLevel > 0;
         }
     }
+}
+
+void LocalRoomShop::Present(const std::string& key, int level)
+{
+    const PropView& prop = *_propsBrain->FindProp(key);
+    _showcase->Present(prop, prop.GetCurrentGrade(level, _balancer->GetGradeSwichLevel(_buildId)), level);
 }
 
 void LocalRoomShop::UpdateRowAndNext(const std::string& key)

@@ -21,10 +21,11 @@ class PropsBrain;
 class RoomBrain;
 class RoomNarrativeRecordPlayer;
 class RoomShopBtn;
+class Showcase;
 struct ShopBtnData;
 
 /// The prop shop: a row for each prop of the room, which sells its next level. A row is locked until the prop above it
-/// has been bought. The room shows what was bought once the panel has closed.
+/// has been bought. Each purchase answers in the showcase; a new look is shown once the panel has closed.
 class LocalRoomShop final : public AShopPanel {
 public:
     void Construct(Ref<IBusService> bridgeService, Ref<ISaveService> saveService, Ref<AllSoundsService> soundService,
@@ -48,9 +49,12 @@ public:
     const Engine::Prefab& RowTemplate() const { return _shopBtn; }
 
 private:
+    void OnOpening() override;
+    void OnClosing() override;
     void OnClosed() override;
 
     void CreateRows();
+    void Present(const std::string& key, int level);
     void UpdateRowAndNext(const std::string& key);
     ShopBtnData DescribeRow(const std::string& key) const;
     void TellStoryOf(const std::string& key);
@@ -58,6 +62,7 @@ private:
     Ref<RoomBrain> _roomBrain;
     Ref<Engine::ScrollView> _scrollRect;
     Engine::Prefab _shopBtn;
+    Ref<Showcase> _showcase;
 
     Ref<IBusService> _bridgeService;
     Ref<ISaveService> _saveService;
@@ -72,7 +77,7 @@ private:
     std::string _fiveSlotKey;
     Subject<const RoomProps&, bool> _propsUpgraded;
 
-    ENGINE_FIELDS(LocalRoomShop, (AShopPanel), _roomBrain, _scrollRect, _shopBtn)
+    ENGINE_FIELDS(LocalRoomShop, (AShopPanel), _roomBrain, _scrollRect, _shopBtn, _showcase)
 };
 
 } // namespace Quorbel::Rerudar

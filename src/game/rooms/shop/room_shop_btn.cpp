@@ -34,6 +34,7 @@ void RoomShopBtn::UpdateBtn(ShopBtnData data, bool isActive)
     _isBlocked = !isActive;
     _upgrade->SetInteractable(isActive);
     _blockObject->SetActive(_isBlocked);
+    _unblockedObject->SetActive(isActive);
     if (isActive) {
         _bg->SetColor(ColorOf(_cashedData.Grade));
     }
@@ -49,6 +50,7 @@ void RoomShopBtn::UpdateBuyState(float amount)
 {
     if (!_isBlocked) {
         _notMoneybgImg->SetActive(amount < _cashedData.Price);
+        ShowCaption();
     }
 }
 
@@ -80,12 +82,19 @@ void RoomShopBtn::ShowLevel()
 void RoomShopBtn::ShowOffer()
 {
     _maxObject->SetActive(_cashedData.IsMax);
-    _caption->SetTerm(_cashedData.CurrentLevel == 0 ? _buyTerm : _upgradeTerm);
+    ShowCaption();
     if (_cashedData.IsMax) {
         _price->SetTerm(_maxTerm);
     } else {
         _price->SetText(PriceText(_cashedData.Price, _shop->MoneyContainer().MoneyEmoji));
     }
+}
+
+// Under a cover it would show through while the sheet fades.
+void RoomShopBtn::ShowCaption()
+{
+    _caption->SetTerm(_cashedData.CurrentLevel == 0 ? _buyTerm : _upgradeTerm);
+    _caption->Object().SetActive(!_cashedData.IsMax && !_notMoneybgImg->IsActiveSelf());
 }
 
 } // namespace Quorbel::Rerudar

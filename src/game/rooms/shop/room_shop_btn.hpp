@@ -45,6 +45,7 @@ private:
     void UpdateProp();
     void ShowLevel();
     void ShowOffer();
+    void ShowCaption();
 
     Ref<Engine::Label> _name;
     Ref<Engine::Label> _grade;
@@ -59,6 +60,8 @@ private:
     Ref<Engine::Label> _notMoneyText;
     Ref<Engine::SceneObject> _maxObject;
     Ref<Engine::SceneObject> _blockObject;
+    /// What the block object replaces.
+    Ref<Engine::SceneObject> _unblockedObject;
     Ref<PurchasePop> _pop;
     std::vector<ColorGrades> _gradesColors;
     /// Makes a silhouette of a locked prop's picture.
@@ -74,8 +77,8 @@ private:
     bool _isBlocked = false;
 
     ENGINE_FIELDS(RoomShopBtn, (), _name, _grade, _gradeFill, _cPS, _preview, _bg, _upgrade, _caption, _price,
-                  _notMoneybgImg, _notMoneyText, _maxObject, _blockObject, _pop, _gradesColors, _blockedTint,
-                  _levelTerm, _buyTerm, _upgradeTerm, _maxTerm)
+                  _notMoneybgImg, _notMoneyText, _maxObject, _blockObject, _unblockedObject, _pop, _gradesColors,
+                  _blockedTint, _levelTerm, _buyTerm, _upgradeTerm, _maxTerm)
 };
 
 } // namespace Quorbel::Rerudar

@@ -29,6 +29,11 @@ Task<> AShopPanel::Fade(bool opening)
     _openedImage->SetActive(opening);
     _canvasGroup->SetAlpha(opening ? 0.0F : 1.0F);
     _shopPanel->SetActive(true);
+    if (opening) {
+        OnOpening();
+    } else {
+        OnClosing();
+    }
 
     co_await Engine::TweenAlpha(*_canvasGroup, opening ? 1.0F : 0.0F, {.duration = FadeTime});
 

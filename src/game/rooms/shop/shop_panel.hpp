@@ -19,6 +19,8 @@ public:
     bool DoProcess() const { return _doProcess; }
 
 private:
+    virtual void OnOpening() {}
+    virtual void OnClosing() {}
     virtual void OnOpened() {}
     virtual void OnClosed() {}
 

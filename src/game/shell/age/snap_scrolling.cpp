@@ -39,7 +39,7 @@ void SnapScrolling::FixedUpdate()
 {
     const float y = Transform().Position().y;
     SelectNearest(y);
-    if (_isScrolling) {
+    if (_isScrolling || _scrollRect->IsWheeling()) {
         return;
     }
     const bool isAtAnEnd = y >= _panelPositions.front() || y <= _panelPositions.back();

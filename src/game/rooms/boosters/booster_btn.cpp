@@ -82,7 +82,7 @@ void BoosterBtn::Describe()
 void BoosterBtn::StartCountdown()
 {
     if (IsActiveAndEnabled() && IsCoolingDown()) {
-        timerGroup->SetActive(true);
+        ShowCountdown(true);
         _countdown = Engine::Interval(1s, Engine::Timeline::Real).Subscribe([this] { ShowTimeLeft(); });
         ShowTimeLeft();
     }
@@ -91,7 +91,15 @@ void BoosterBtn::StartCountdown()
 void BoosterBtn::StopCountdown()
 {
     _countdown = {};
-    timerGroup->SetActive(false);
+    ShowCountdown(false);
+}
+
+// What it covers would show through while the sheet fades.
+void BoosterBtn::ShowCountdown(bool shown)
+{
+    timerGroup->SetActive(shown);
+    _caption->Object().SetActive(!shown);
+    _priceText->Object().SetActive(!shown);
 }
 
 void BoosterBtn::ShowTimeLeft()

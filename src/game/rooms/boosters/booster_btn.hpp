@@ -41,11 +41,13 @@ private:
     void Describe();
     void StartCountdown();
     void StopCountdown();
+    void ShowCountdown(bool shown);
     void ShowTimeLeft();
 
     Ref<Engine::Label> _nameText;
     Ref<Engine::Label> _effectText;
     Ref<Engine::Label> _durationText;
+    Ref<Engine::Label> _caption;
     Ref<Engine::Label> _priceText;
     Ref<Engine::Button> _btn;
     Ref<Engine::Image> _sprite;
@@ -68,8 +70,8 @@ private:
     /// Replacing it ends the countdown before, so there is never more than one.
     Subscription _countdown;
 
-    ENGINE_FIELDS(BoosterBtn, (), _nameText, _effectText, _durationText, _priceText, _btn, _sprite, timerGroup,
-                  timerText, _pop, _tapTerm, _passiveTerm, _bothTerm, _minutesTerm, _secondsTerm)
+    ENGINE_FIELDS(BoosterBtn, (), _nameText, _effectText, _durationText, _caption, _priceText, _btn, _sprite,
+                  timerGroup, timerText, _pop, _tapTerm, _passiveTerm, _bothTerm, _minutesTerm, _secondsTerm)
 };
 
 } // namespace Quorbel::Rerudar

@@ -83,6 +83,25 @@ TEST_F(BakedArt, APageIsUploadedWhenFirstDrawnAndLeavesWithTheLastSprite)
     EXPECT_EQ(Display().liveTextures, 0);
 }
 
+TEST_F(BakedArt, ASmallCanvasLoadsFineArtHalvedUntilItGrows)
+{
+    Fill("a/fine", 300, "#f00");
+    Fill("a/coarse", 300, "#0f0", R"(data-scale="0.5")");
+    ASSERT_TRUE(Bake());
+
+    const Sprite fine = Sprite::Load("a/fine");
+    const Engine::ITexture* halved = &fine.Texture(Display(), 0.5F);
+    const Engine::ITexture* full = &fine.Texture(Display(), 0.6F);
+    EXPECT_NE(full, halved);
+    EXPECT_EQ(&fine.Texture(Display(), 0.5F), full) << "a window that is being resized would load it over and over";
+    EXPECT_EQ(Display().liveTextures, 1);
+
+    const Sprite coarse = Sprite::Load("a/coarse");
+    const Engine::ITexture* first = &coarse.Texture(Display(), 0.5F);
+    EXPECT_NE(first, full);
+    EXPECT_EQ(&coarse.Texture(Display(), 1), first) << "coarse art is never halved";
+}
+
 TEST_F(BakedArt, OnlyWhatChangedIsBakedAgainAndNothingStaleIsLeft)
 {
     Fill("same/dot", 8, "#f00");

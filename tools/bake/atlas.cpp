@@ -30,6 +30,8 @@ struct Sprite {
     Path png;
     int page = 0;
     Box cell;
+
+    bool IsCoarse() const { return AtlasFile::IsCoarse(drawing.pixelWidth, drawing.size[0]); }
 };
 
 int CellSide(int pixels)
@@ -51,21 +53,21 @@ std::vector<Sprite> FindSprites(const Path& folder, Workspace& workspace)
     return sprites;
 }
 
-/// Gives each sprite its cell, tallest first, and returns the pages cropped to what they hold.
-std::vector<AtlasFile::Page> Arrange(std::vector<Sprite>& sprites)
+/// Gives each sprite its cell, tallest first, on new pages that are cropped to what they hold.
+void AddPages(std::span<Sprite> sprites, std::vector<AtlasFile::Page>& pages)
 {
     Engine::StableSortBy(sprites, [](const Sprite& sprite) { return -sprite.drawing.pixelHeight; });
+    const int firstPage = static_cast<int>(pages.size());
     std::vector<Packer> packers;
-    std::vector<AtlasFile::Page> pages;
     for (Sprite& sprite : sprites) {
-        for (;; ++sprite.page) {
+        for (sprite.page = firstPage;; ++sprite.page) {
             if (sprite.page == std::ssize(pages)) {
                 packers.emplace_back(PageSide);
                 pages.emplace_back();
             }
             const Drawing& drawing = sprite.drawing;
-            if (const auto cell =
-                    packers[sprite.page].Place(CellSide(drawing.pixelWidth), CellSide(drawing.pixelHeight))) {
+            if (const auto cell = packers[sprite.page - firstPage].Place(CellSide(drawing.pixelWidth),
+                                                                         CellSide(drawing.pixelHeight))) {
                 sprite.cell = *cell;
                 break;
             }
@@ -73,6 +75,15 @@ std::vector<AtlasFile::Page> Arrange(std::vector<Sprite>& sprites)
         AtlasFile::Page& page = pages[sprite.page];
         page = {std::max(page.width, sprite.cell.Right()), std::max(page.height, sprite.cell.Bottom())};
     }
+}
+
+std::vector<AtlasFile::Page> Arrange(std::vector<Sprite>& sprites)
+{
+    Engine::StableSortBy(sprites, [](const Sprite& sprite) { return sprite.IsCoarse(); });
+    const auto coarse = std::ranges::find_if(sprites, &Sprite::IsCoarse);
+    std::vector<AtlasFile::Page> pages;
+    AddPages({sprites.begin(), coarse}, pages);
+    AddPages({coarse, sprites.end()}, pages);
     return pages;
 }
 

@@ -23,7 +23,10 @@ Atlas::Atlas(std::string name, std::string indexFile) : _name(std::move(name)), 
     std::ifstream in = Open(_indexFile);
     _index = AtlasFile::ReadIndex(in);
     std::ranges::sort(_index.entries, {}, &AtlasFile::Entry::path);
-    _textures.resize(_index.pages.size());
+    _loaded.resize(_index.pages.size());
+    for (const AtlasFile::Entry& entry : _index.entries) {
+        _loaded[entry.page].isCoarse |= AtlasFile::IsCoarse(entry.region[2], entry.size[0]);
+    }
 }
 
 const AtlasFile::Entry* Atlas::Find(std::string_view path) const
@@ -37,21 +40,34 @@ Vec2 Atlas::PageSize(int page) const
     return {_index.pages[page].width, _index.pages[page].height};
 }
 
-const ITexture& Atlas::Texture(int page, IDisplay& display)
+const ITexture& Atlas::Texture(int page, IDisplay& display, float canvasScale)
 {
-    if (!_textures[page]) {
-        const AtlasFile::Page full = _index.pages[page];
-        std::ifstream in = Open(AtlasFile::PageName(_indexFile, page));
-        auto texture = display.CreateTexture(full.width, full.height, AtlasFile::Levels);
-        for (int level = 0; level < AtlasFile::Levels; ++level) {
-            const AtlasFile::Page size = full.AtLevel(level);
-            AtlasFile::ReadPixels(in, size, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {
-                texture->Write(level, {0, firstRow, size.width, rows}, pixels);
-            });
-        }
-        _textures[page] = std::move(texture);
+    LoadedPage& loaded = _loaded[page];
+    const int firstLevel = canvasScale <= 0.5F && !loaded.isCoarse ? 1 : 0;
+    if (!loaded.texture || loaded.firstLevel > firstLevel) {
+        loaded.texture = Upload(page, firstLevel, display);
+        loaded.firstLevel = firstLevel;
     }
-    return *_textures[page];
+    return *loaded.texture;
+}
+
+std::unique_ptr<ITexture> Atlas::Upload(int page, int firstLevel, IDisplay& display) const
+{
+    const AtlasFile::Page full = _index.pages[page];
+    std::ifstream in = Open(AtlasFile::PageName(_indexFile, page));
+    for (int level = 0; level < firstLevel; ++level) {
+        AtlasFile::SkipPixels(in, full.AtLevel(level));
+    }
+    const AtlasFile::Page first = full.AtLevel(firstLevel);
+    const int levels = AtlasFile::Levels - firstLevel;
+    auto texture = display.CreateTexture(first.width, first.height, levels);
+    for (int level = 0; level < levels; ++level) {
+        const AtlasFile::Page size = first.AtLevel(level);
+        AtlasFile::ReadPixels(in, size, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+            texture->Write(level, {0, firstRow, size.width, rows}, pixels);
+        });
+    }
+    return texture;
 }
 
 Bitmap Atlas::ReadPixels(const AtlasFile::Entry& entry) const

@@ -17,14 +17,24 @@ public:
     const AtlasFile::Entry* Find(std::string_view path) const;
     Vec2 PageSize(int page) const;
 
-    const ITexture& Texture(int page, IDisplay& display);
+    /// A canvas shown at half size or less has no use for the full resolution, which is three quarters of the memory.
+    /// The page is then loaded without it, and loaded again if the canvas grows. Pages of coarse sprites keep it.
+    const ITexture& Texture(int page, IDisplay& display, float canvasScale);
     Bitmap ReadPixels(const AtlasFile::Entry& entry) const;
 
 private:
+    struct LoadedPage {
+        std::unique_ptr<ITexture> texture;
+        int firstLevel = 0;
+        bool isCoarse = false;
+    };
+
+    std::unique_ptr<ITexture> Upload(int page, int firstLevel, IDisplay& display) const;
+
     std::string _name;
     std::string _indexFile;
     AtlasFile::Index _index;
-    std::vector<std::unique_ptr<ITexture>> _textures;
+    std::vector<LoadedPage> _loaded;
 };
 
 } // namespace Engine

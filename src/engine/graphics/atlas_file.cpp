@@ -107,4 +107,12 @@ void ReadPixels(std::istream& in, Page page, const BandReceiver& receive)
     }
 }
 
+void SkipPixels(std::istream& in, Page page)
+{
+    for (int row = 0; row < page.height; row += BandRows) {
+        std::int32_t size = 0;
+        in.read(reinterpret_cast<char*>(&size), sizeof size).seekg(size, std::ios::cur);
+    }
+}
+
 } // namespace Engine::AtlasFile

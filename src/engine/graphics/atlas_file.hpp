@@ -39,6 +39,12 @@ struct Index {
     std::vector<Entry> entries;
 };
 
+/// Whether a sprite is baked at less than a pixel to a canvas unit. Such sprites have pages of their own.
+constexpr bool IsCoarse(int pixelWidth, float width)
+{
+    return static_cast<float>(pixelWidth + 1) < width;
+}
+
 std::string IndexName(const std::string& atlas);
 std::string PageName(const std::string& indexName, int page);
 
@@ -50,5 +56,7 @@ Index ReadIndex(std::istream& in);
 using BandReceiver = std::function<void(int firstRow, int rows, std::span<const std::uint8_t> pixels)>;
 void WritePixels(std::ostream& out, Page page, std::span<const std::uint8_t> pixels);
 void ReadPixels(std::istream& in, Page page, const BandReceiver& receive);
+/// Damage is left for the next read to find.
+void SkipPixels(std::istream& in, Page page);
 
 } // namespace Engine::AtlasFile

@@ -34,6 +34,10 @@ public:
 
     IDisplay& Display() const { return _display; }
 
+    /// The display pixels to a canvas unit, which decide at what resolution art is loaded.
+    float CanvasScale() const { return _canvasScale; }
+    void SetCanvasScale(float scale) { _canvasScale = scale; }
+
     /// Forgets the last frame and clips to the display.
     void Begin();
     /// Draws what was collected, and returns the number of draw calls that took.
@@ -71,6 +75,7 @@ private:
     Batch& BatchFor(const ITexture* texture, BlendMode blend, const Bounds& bounds);
 
     IDisplay& _display;
+    float _canvasScale = 1;
     std::vector<Bounds> _clips;
     /// Only the first `_batchCount` belong to this frame; the rest keep their memory for the next.
     std::vector<Batch> _batches;

@@ -76,9 +76,9 @@ Rect Sprite::Uv() const
     return {Vec2(x, y) / page, Vec2(width, height) / page};
 }
 
-const ITexture& Sprite::Texture(IDisplay& display) const
+const ITexture& Sprite::Texture(IDisplay& display, float canvasScale) const
 {
-    return _atlas->Texture(_entry->page, display);
+    return _atlas->Texture(_entry->page, display, canvasScale);
 }
 
 Bitmap Sprite::ReadPixels() const

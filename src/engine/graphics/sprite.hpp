@@ -38,7 +38,7 @@ public:
     Rect Uv() const;
 
     // These two need a sprite that is not empty.
-    const ITexture& Texture(IDisplay& display) const;
+    const ITexture& Texture(IDisplay& display, float canvasScale = 1) const;
     Bitmap ReadPixels() const;
 
 private:

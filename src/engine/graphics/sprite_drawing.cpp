@@ -27,7 +27,7 @@ Rect UvOf(const Sprite& sprite, const Rect& part)
 
 const ITexture* TextureOf(const DrawList& list, const Sprite& sprite)
 {
-    return sprite ? &sprite.Texture(list.Display()) : nullptr;
+    return sprite ? &sprite.Texture(list.Display(), list.CanvasScale()) : nullptr;
 }
 
 Quad Crossing(const Sprite& sprite, const Strip& column, const Strip& row)

@@ -98,6 +98,7 @@ void CanvasStack::Draw(DrawList& list)
 {
     Refresh();
     const Affine& toPixels = Runtime::Get<Viewport>().CanvasToPixels();
+    list.SetCanvasScale(toPixels.xAxis.x);
     for (const Item& item : _items) {
         const Appearance& appearance = _regions[item.place.region].appearance;
         if (item.graphic && appearance.tint.a > 0.0F && !appearance.clip.IsEmpty()) {

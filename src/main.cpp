@@ -5,6 +5,7 @@
 #include "platform/adverts/house_adverts.hpp"
 #include "platform/audio/openal_sound.hpp"
 #include "platform/environment.hpp"
+#include "platform/heap_reserve.hpp"
 #include "platform/log_output.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/sdl/sdl_device.hpp"
@@ -29,6 +30,8 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
     // First of all, so that a second copy of the game is refused before it shows a window.
     const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop(Title);
+    const auto heapReserve =
+        window->IsRasterisedInSoftware() ? Platform::ReserveHeapForTextures(window->Size()) : std::future<void>();
     const auto clock = std::make_shared<Platform::SystemClock>();
     const Engine::Ports ports{
         .clock = clock,

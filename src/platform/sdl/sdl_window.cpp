@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <thread>
@@ -102,6 +103,17 @@ float SdlWindow::PixelDensity() const
     int width = 0;
     SDL_GetWindowSize(_window.get(), &width, nullptr);
     return Size().x / static_cast<float>(std::max(width, 1));
+}
+
+bool SdlWindow::IsRasterisedInSoftware() const
+{
+    if (!SDL_GL_GetCurrentContext()) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 Engine::Vec2 SdlWindow::Size() const

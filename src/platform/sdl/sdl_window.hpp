@@ -19,6 +19,8 @@ public:
     void Present();
     /// Display pixels to a unit of the desktop's coordinates.
     float PixelDensity() const;
+    /// Whether the processor does the work of a graphics card.
+    bool IsRasterisedInSoftware() const;
 
     Engine::Vec2 Size() const override;
     Engine::Rect SafeArea() const override { return {{0, 0}, Size()}; }

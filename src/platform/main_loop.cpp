@@ -1,6 +1,7 @@
 #include "platform/main_loop.hpp"
 
 #include "engine/application.hpp"
+#include "engine/core/log.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 #include <thread>
@@ -17,6 +18,7 @@ constexpr std::chrono::milliseconds PausedSleep{250};
 void RunMainLoop(Engine::Application& application, SdlWindow& window)
 {
     auto lastFrame = std::chrono::steady_clock::now();
+    bool isFirstFrame = true;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
             std::this_thread::sleep_for(PausedSleep);
@@ -25,6 +27,9 @@ void RunMainLoop(Engine::Application& application, SdlWindow& window)
             const auto now = std::chrono::steady_clock::now();
             application.RunFrame(Engine::ToTimeSpan(now - std::exchange(lastFrame, now)), Engine::Drawing::Draw);
             window.Present();
+            if (std::exchange(isFirstFrame, false)) {
+                Engine::Log::Info("The first frame is on screen");
+            }
         }
     }
 }

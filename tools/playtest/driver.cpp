@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "platform/environment.hpp"
+#include "platform/sdl/offscreen_display.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "services/advertising/facade/advertisement.hpp"
 #include "services/save/save_service_preferences_json.hpp"
@@ -64,6 +65,7 @@ void Driver::Launch(std::string_view scene)
         .device = _device,
         .analytics = _analytics,
         .adverts = _adverts,
+        .sound = _options.sound,
         .display = _display,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = _input,
@@ -133,7 +135,7 @@ void Driver::RunFrame(Drawing drawing)
     _clock->now += step;
     _sinceLastFrame += step;
     if (!_application->IsPaused()) {
-        _application->RunFrame(std::exchange(_sinceLastFrame, {}), drawing);
+        _options.aroundFrame([&] { _application->RunFrame(std::exchange(_sinceLastFrame, {}), drawing); });
         _frameEnded.Emit();
         ThrowIfFaulted();
     }
@@ -157,7 +159,8 @@ void Driver::Draw()
 void Driver::SetDisplaySize(DisplaySize size)
 {
     RequireClosed();
-    _display = std::make_shared<Platform::OffscreenDisplay>(size.width, size.height);
+    _display =
+        _options.display ? _options.display : std::make_shared<Platform::OffscreenDisplay>(size.width, size.height);
 }
 
 void Driver::Close()

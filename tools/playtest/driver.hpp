@@ -4,9 +4,9 @@
 #include "engine/core/function_ref.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/queued_input.hpp"
+#include "engine/ports/display.hpp"
 #include "engine/reactive/subject.hpp"
 #include "platform/adverts/house_adverts.hpp"
-#include "platform/sdl/offscreen_display.hpp"
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "support/manual_clock.hpp"
@@ -33,6 +33,14 @@ struct DriverOptions {
     DisplaySize size;
     /// Looked in before the game's own content.
     std::vector<std::string> extraContent;
+
+    /// Takes the place of the offscreen display.
+    std::shared_ptr<Engine::IDisplay> display;
+    /// With none the game is silent.
+    std::shared_ptr<Engine::ISound> sound;
+    Engine::Drawing drawing = Engine::Drawing::Skip;
+    /// Is handed each frame to run, and so can time it.
+    std::function<void(Engine::FunctionRef<void()>)> aroundFrame = [](auto frame) { frame(); };
 };
 
 /// A device that is worked by code: the real game over its real stores and renderer, with no desktop and a clock that
@@ -61,7 +69,8 @@ public:
     void RequireClosed() const;
 
     /// Lets the time of one frame pass. A paused game sleeps through it.
-    void RunFrame(Engine::Drawing drawing = Engine::Drawing::Skip);
+    void RunFrame() { RunFrame(_options.drawing); }
+    void RunFrame(Engine::Drawing drawing);
     void RunFor(Engine::Seconds span);
 
     /// After each frame that the game has run and committed. What a listener throws is a fault like the game's own.
@@ -103,7 +112,7 @@ private:
     Testing::TemporaryFolder _temporaryData;
     std::shared_ptr<Testing::ManualClock> _clock = std::make_shared<Testing::ManualClock>();
     std::shared_ptr<Engine::QueuedInput> _input;
-    std::shared_ptr<Platform::OffscreenDisplay> _display;
+    std::shared_ptr<Engine::IDisplay> _display;
     std::shared_ptr<Platform::SqlitePreferences> _preferences;
     std::shared_ptr<Platform::LocalGameServices> _gameServices;
     std::shared_ptr<Testing::RecordingDevice> _device = std::make_shared<Testing::RecordingDevice>();

@@ -59,8 +59,6 @@ void ExpectKept(Driver& driver, Arguments& arguments)
     RequireEqual(Ask(driver, arguments), kept->second);
 }
 
-void RunLine(Driver& driver, std::string_view line, std::ostream& output);
-
 void Repeat(Driver& driver, Arguments& arguments, std::ostream& output)
 {
     const std::uint64_t rounds = arguments.Count();
@@ -78,6 +76,8 @@ const bool added = AddCommands({
     {"keep", "COMMAND", Keep},
     {"expect kept", "COMMAND", ExpectKept},
 });
+
+} // namespace
 
 void RunLine(Driver& driver, std::string_view line, std::ostream& output)
 {
@@ -99,8 +99,6 @@ void RunLine(Driver& driver, std::string_view line, std::ostream& output)
         throw UsageError(fmt::format("{} (usage: {} {})", error.what(), command->name, command->parameters));
     }
 }
-
-} // namespace
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& output)
 {

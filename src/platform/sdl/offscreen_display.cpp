@@ -4,6 +4,8 @@ namespace Platform {
 
 std::unique_ptr<Engine::ITexture> OffscreenDisplay::CreateTexture(int width, int height, int levels)
 {
+    // Frames are never presented here, and until they are drawn the driver keeps every texture that they used.
+    Window().FinishDrawing();
     return Window().CreateTexture(width, height, levels);
 }
 

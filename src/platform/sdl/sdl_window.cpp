@@ -87,6 +87,14 @@ void SdlWindow::Present()
     std::this_thread::sleep_until(_frameDue);
 }
 
+// SDL has no call for this, but reading a pixel must wait for the same.
+void SdlWindow::FinishDrawing()
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
 std::chrono::duration<double> SdlWindow::ShortestFrame() const
 {
     SDL_DisplayMode mode{};

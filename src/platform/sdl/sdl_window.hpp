@@ -17,6 +17,9 @@ public:
 
     /// Shows the frame, and waits until it is time for the next.
     void Present();
+
+    /// Waits until all that was asked for has been drawn.
+    void FinishDrawing();
     /// Display pixels to a unit of the desktop's coordinates.
     float PixelDensity() const;
     /// Whether the processor does the work of a graphics card.

@@ -30,7 +30,6 @@ struct Signpost {
 /// Each screen and popup has a row for its way out. The first control that a finger can reach is used.
 constexpr Signpost Signposts[] = {
     {"HouseAdvertScreen._continueButton", Leads::Past},
-    {"HouseAdvertScreen._closeButton", Leads::Past},
     {"NeutralScreenManager._applyButton", Leads::Past},
     {"SnapScrolling._scrollRect", Leads::Past, {0, -300}},
     {"Narrative._nextButton", Leads::Past},

@@ -16,7 +16,6 @@
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "platform/system_clock.hpp"
-#include "services/advertising/facade/advertisement.hpp"
 
 #include <cstdlib>
 #include <random>
@@ -53,7 +52,6 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
 
     Engine::Application application(ports, settings);
     window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
-    Dravel::Advertisement::Advertisement::AutoInitialize();
     Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
     Platform::RunMainLoop(application, *window);
 }

@@ -54,7 +54,7 @@ TEST_F(AnimationTest, AFaultyAnimatorFailsItsScene)
     const std::pair<std::string, std::string> cases[] = {
         {"_states: [{name: A}], _transitions: [{to: B}]", "no state 'B'"},
         {"_states: [{name: A}], _transitions: [{to: A, parameter: open}]", "'above' or 'below'"},
-        {"_states: [{name: A, tracks: [{object: ., alpha: {0: 1}}]}]", "'Box' has no CanvasGroup"},
+        {"_states: [{name: A, tracks: [{object: ., alpha: {0: 1}}]}]", "'Box' has no Engine.CanvasGroup"},
     };
     for (const auto& [fields, message] : cases) {
         EXPECT_THAT(ErrorOf([&] { LoadScene("[{name: Box, Animator: {" + fields + "}}]"); }), HasSubstr(message));

@@ -5,7 +5,6 @@
 #include "platform/environment.hpp"
 #include "platform/sdl/offscreen_display.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
-#include "services/advertising/facade/advertisement.hpp"
 #include "services/save/save_service_preferences_json.hpp"
 
 #include <cmath>
@@ -77,7 +76,6 @@ void Driver::Launch(std::string_view scene)
     _application.emplace(ports, settings);
     _unlistedSaveListener = SaveServicePreferencesJson::OnUnlistedSave().Subscribe(
         [this](const std::string& key) { NoteFault("saved under '" + key + "', which is not on the key list"); });
-    Dravel::Advertisement::Advertisement::AutoInitialize();
     Runtime::Get<SceneManager>().Load(SceneReference(std::string(scene)));
     RunFrame();
 }

@@ -7,11 +7,12 @@
 namespace Engine {
 
 class CanvasGroup;
+class IAnimatedNumber;
 class Image;
 class SceneObject;
 
 /// The keyed properties of one object. `move`, `rotate` and `scale` are relative to its pose in the scene file, `alpha`
-/// drives its canvas group and `sprite` its image.
+/// drives its canvas group, `sprite` its image and `number` its `IAnimatedNumber`.
 class AnimationTrack final {
 public:
     /// Takes the object's present pose as its rest. Throws when it lacks a component that the keys need.
@@ -30,6 +31,7 @@ private:
         Vec2 scale{1.0F};
         float alpha = 1;
         Sprite sprite;
+        int number = 0;
     };
 
     void Show(const Pose& pose) const;
@@ -40,12 +42,14 @@ private:
     Keyframes<Vec2> scale;
     Keyframes<float> alpha;
     Keyframes<Sprite> sprite;
+    Keyframes<int> number;
 
     Ref<CanvasGroup> _group;
     Ref<Image> _image;
+    Ref<IAnimatedNumber> _numbered;
     Pose _rest;
 
-    ENGINE_FIELDS(AnimationTrack, (), object, move, rotate, scale, alpha, sprite)
+    ENGINE_FIELDS(AnimationTrack, (), object, move, rotate, scale, alpha, sprite, number)
 };
 
 } // namespace Engine

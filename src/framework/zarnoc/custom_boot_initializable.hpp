@@ -2,8 +2,6 @@
 
 #include "framework/prelude.hpp"
 
-#include <stdexcept>
-
 namespace Quorbel::Zarnoc::Override {
 
 /// A service with a start-up step of its own. It takes part in boot by being registered under this interface too; boot
@@ -12,17 +10,10 @@ class ICustomBootInitializable {
 public:
     virtual ~ICustomBootInitializable() = default;
 
-    virtual int Priority() const { return _priority; }
+    int Priority() const { return _priority; }
 
-    /// Counts until boot has put the steps in order. Throws for a service that fixes its place by overriding
-    /// `Priority`.
-    void SetPriority(int priority)
-    {
-        _priority = priority;
-        if (Priority() != priority) {
-            throw std::logic_error("The boot priority of this service is fixed");
-        }
-    }
+    /// Counts until boot has put the steps in order.
+    void SetPriority(int priority) { _priority = priority; }
 
     virtual Task<> BootInitializeAsync() = 0;
 

@@ -28,24 +28,19 @@ struct BootJournal {
 
 class SlowService final : public Quorbel::ICustomBootInitializable {
 public:
-    explicit SlowService(int priority) : _priority(priority) {}
-
-    int Priority() const override { return _priority; }
+    explicit SlowService(int priority) : ICustomBootInitializable(priority) {}
 
     Task<> BootInitializeAsync() override
     {
-        Journal().push_back(fmt::format("{} starts", _priority));
+        Journal().push_back(fmt::format("{} starts", Priority()));
         co_await Delay(100ms);
-        if (_priority == FailingPriority) {
+        if (Priority() == FailingPriority) {
             throw std::runtime_error("out of luck");
         }
-        Journal().push_back(fmt::format("{} ends", _priority));
+        Journal().push_back(fmt::format("{} ends", Priority()));
     }
 
     static std::vector<std::string>& Journal() { return Engine::Runtime::Get<BootJournal>().entries; }
-
-private:
-    int _priority;
 };
 
 class SlowServicesInstaller final : public Zarnoc::AScriptableInstaller {

@@ -121,18 +121,15 @@ TEST_F(CharactersTest, AnAnimatorHearsOfStepsAndWorkload)
     EXPECT_EQ(Find<Engine::Animator>()->State(), "Tired");
 }
 
-TEST_F(CharactersTest, OnlyTheWantedMouthShowsOnceOneIsAskedFor)
+TEST_F(CharactersTest, OnlyTheWantedMouthShowsOnceAnAnimationAsksForOne)
 {
-    LoadScene("[{name: Face, LeapSingHelper: {_mouths: [Shut, Open]}, children: [{name: Shut}, {name: Open}]}]");
-    const auto mouthsAt = [&](int state) {
-        Find<LeapSingHelper>()->CurrentStatess = state;
-        RunFrames();
-        return std::pair(Object("Shut").IsActiveSelf(), Object("Open").IsActiveSelf());
-    };
-    EXPECT_EQ(mouthsAt(0), std::pair(true, true));
-    EXPECT_EQ(mouthsAt(1), std::pair(false, true));
-    EXPECT_EQ(mouthsAt(2), std::pair(false, false));
-    EXPECT_EQ(mouthsAt(0), std::pair(true, false));
+    LoadScene(R"([{name: Face, LeapSingHelper: {_mouths: [Shut, Open]}, children: [{name: Shut}, {name: Open}],
+        Animator: {_states: [{name: Singing, tracks: [{object: Face, number: {0: 0, 1: 1, 2: 2, 3: 0}}]}]}}])");
+    RunFor(500ms);
+    for (const auto& shown : {std::pair(true, true), {false, true}, {false, false}, {true, false}}) {
+        EXPECT_EQ(std::pair(Object("Shut").IsActiveSelf(), Object("Open").IsActiveSelf()), shown);
+        RunFor(1s);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/app/flow/app_state_boot.hpp"
 #include "game/app/flow/app_state_game.hpp"
 #include "game/shell/splash/splash_screen.hpp"
+#include "services/advertising/facade/advertisement.hpp"
 
 namespace Quorbel::Rerudar::App {
 namespace {
@@ -28,6 +29,7 @@ public:
 private:
     Task<> StartUp()
     {
+        Dravel::Advertisement::Advertisement::AutoInitialize();
         co_await _mainScreenService->ShowScreen<ISplashScreen>();
         co_await _loadingScreenService->InitializeAsync();
         co_await _appStateService->GoToStateAsync<AppStateBoot>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animated_number.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 
@@ -9,9 +10,10 @@ namespace Game::CharacterAnimation {
 
 /// Shows the one of a character's mouths that `CurrentStatess` numbers, or none when the list has no such mouth. Until
 /// the number first leaves 0 the mouths stay as they were authored.
-class LeapSingHelper final : public Engine::Component {
+class LeapSingHelper final : public Engine::Component, public Engine::IAnimatedNumber {
 public:
-    int CurrentStatess = 0;
+    int Number() const override { return CurrentStatess; }
+    void SetNumber(int number) override { CurrentStatess = number; }
 
 private:
     void Validate() override;
@@ -23,6 +25,8 @@ private:
     /// Shows the authored number as soon as the file is read, for trying out a face.
     bool _editMode = false;
     int _currentMouth = 0;
+    /// The mouth that the character's animation asks for.
+    int CurrentStatess = 0;
 
     ENGINE_FIELDS(LeapSingHelper, (), _mouths, _editMode, CurrentStatess)
 };

@@ -11,6 +11,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 
+# This shortens a player's first build, but would hide a missing include from a developer.
+option(RERUDAR_PRECOMPILE "Precompile the headers that nearly every source uses" OFF)
+
 option(RERUDAR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(RERUDAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -17,6 +17,10 @@ function(rerudar_layer name)
     add_library(${name}_objects OBJECT ${sources} ${name}_includes.stamp)
     target_include_directories(${name}_objects PUBLIC "${root}")
     target_link_libraries(${name}_objects PUBLIC ${layer_PUBLIC} PRIVATE ${layer_PRIVATE})
+    if(RERUDAR_PRECOMPILE)
+        target_precompile_headers(${name}_objects PRIVATE
+            <algorithm> <cmath> "${root}/engine/prelude.hpp" "${root}/engine/scene/component_type.hpp")
+    endif()
 
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)

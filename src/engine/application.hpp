@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/ports/ports.hpp"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "engine/async/wait.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/di/named.hpp"
 #include "engine/reactive/reactive_property.hpp"
 #include "engine/reactive/subject.hpp"

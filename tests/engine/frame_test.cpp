@@ -1,4 +1,4 @@
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "support/engine_test.hpp"
 
 #include <set>

@@ -1,6 +1,6 @@
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "framework/screen_fixture.hpp"
 
 namespace Testing {

@@ -1,5 +1,5 @@
-#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "framework/util/components/custom_content_size_fitter.hpp"
 #include "support/engine_test.hpp"
 

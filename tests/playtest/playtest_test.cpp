@@ -1,6 +1,6 @@
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scope.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "playtest/driver.hpp"

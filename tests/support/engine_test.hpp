@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/application.hpp"
-#include "engine/core/memory_preferences.hpp"
 #include "engine/input/queued_input.hpp"
+#include "engine/preferences/memory_preferences.hpp"
 #include "engine/prelude.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/fake_game_services.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
 #include "engine/core/listener_list.hpp"
+#include "engine/core/time/duration.hpp"
 #include "engine/ports/game_services.hpp"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "content_check/rules.hpp"
 #include "engine/application.hpp"
-#include "engine/core/memory_preferences.hpp"
+#include "engine/preferences/memory_preferences.hpp"
 #include "platform/environment.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "platform/system_clock.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/application.hpp"
 #include "engine/core/function_ref.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "engine/input/queued_input.hpp"
 #include "engine/ports/display.hpp"
 #include "engine/reactive/subject.hpp"

@@ -1,7 +1,7 @@
 #include "playtest/finger.hpp"
 
-#include "engine/ui/event_system.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "engine/ui/viewport.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/target.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
+#include "engine/core/time/duration.hpp"
 #include "engine/ports/input.hpp"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "playtest/obstacles.hpp"
 
 #include "engine/scene/scene_manager.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"

@@ -1,6 +1,6 @@
 #include "engine/animation/ambient_motion.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/component_type.hpp"
 
 #include <cmath>

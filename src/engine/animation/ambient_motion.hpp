@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
+#include "engine/core/time/duration.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_track.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/component.hpp"
 
 #include <map>

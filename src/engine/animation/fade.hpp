@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.hpp"
-#include "engine/core/color.hpp"
+#include "engine/core/math/color.hpp"
 
 // The tweens of what is drawn. A graphic's colour and its alpha count as one property.
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/animation/particle_emitter.hpp"
 
 #include "engine/assets/content_reader.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 
 #include <cmath>
 #include <limits>

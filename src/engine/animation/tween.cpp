@@ -1,7 +1,7 @@
 #include "engine/animation/tween.hpp"
 
 #include "engine/async/task_completion_source.hpp"
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/scene/scene_object.hpp"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 #include "engine/animation/ease.hpp"
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/content.hpp"
-#include "engine/core/color.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/color.hpp"
+#include "engine/core/math/geometry.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/serialization/fields.hpp"
 #include "engine/serialization/node.hpp"

@@ -1,7 +1,7 @@
 #include "engine/async/scheduler.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/core/unhandled.hpp"
 
 namespace Engine {

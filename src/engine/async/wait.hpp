@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.hpp"
 #include "engine/async/task.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 
 #include <functional>
 #include <vector>

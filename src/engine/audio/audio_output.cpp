@@ -1,8 +1,8 @@
 #include "engine/audio/audio_output.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/frame_loop.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/ports/sound.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
 #include "engine/core/subscription.hpp"
+#include "engine/core/time/duration.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.hpp"
 
 #include "engine/audio/audio_output.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/component_type.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/di/entry_points.hpp"
 
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/graphics.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/graphics/text/text_painter.hpp"
 
 namespace Engine {

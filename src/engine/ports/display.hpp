@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/color.hpp"
+#include "engine/core/math/geometry.hpp"
 
 #include <array>
 #include <cstdint>

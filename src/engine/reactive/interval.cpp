@@ -1,6 +1,6 @@
 #include "engine/reactive/interval.hpp"
 
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 
 #include <stdexcept>
 

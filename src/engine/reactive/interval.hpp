@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/reactive/observable.hpp"
 
 namespace Engine {

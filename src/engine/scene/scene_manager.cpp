@@ -1,7 +1,7 @@
 #include "engine/scene/scene_manager.hpp"
 
 #include "engine/async/wait.hpp"
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/scene/scene_builder.hpp"
 
 #include <algorithm>

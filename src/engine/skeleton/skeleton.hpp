@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.hpp"
 #include "engine/core/function_ref.hpp"
+#include "engine/core/math/color.hpp"
 #include "engine/skeleton/animation_tracks.hpp"
 #include "engine/skeleton/pose.hpp"
 

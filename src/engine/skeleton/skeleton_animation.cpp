@@ -1,6 +1,6 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/graphics/sprite_drawing.hpp"
 #include "engine/scene/component_type.hpp"
 

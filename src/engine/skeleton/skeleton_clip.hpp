@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/keyframes.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
 
 #include <string>
 

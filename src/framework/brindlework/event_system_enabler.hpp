@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "framework/prelude.hpp"
 
 namespace Brindlework {

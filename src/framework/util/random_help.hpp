@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 
 #include <algorithm>
 #include <vector>

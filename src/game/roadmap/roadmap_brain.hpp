@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/economy/balance/new_rooms_data.hpp"
 #include "game/narrative/roadmap_narrative_record_player.hpp"
 

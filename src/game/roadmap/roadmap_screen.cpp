@@ -1,7 +1,7 @@
 #include "game/navigation/roadmap_screen.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/navigation/main_menu_screen.hpp"

@@ -1,10 +1,10 @@
 #include "platform/adverts/house_advert_screen.hpp"
 
 #include "engine/async/task_completion_source.hpp"
-#include "engine/core/frame_loop.hpp"
-#include "engine/core/time.hpp"
+#include "engine/core/time/frame_loop.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/input/event_system.hpp"
 
 #include <cmath>
 

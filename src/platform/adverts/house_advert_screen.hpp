@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/core/time/duration.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 

@@ -1,7 +1,7 @@
 #include "services/audio/all_sounds_service.hpp"
 
 #include "engine/assets/asset_type.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "engine/ports/device.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
 #include "services/audio/all_sounds_scene.hpp"

@@ -1,7 +1,7 @@
 #include "services/audio/background_music_service.hpp"
 
 #include "engine/assets/asset_type.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "framework/brindlework/scene_helper.hpp"
 
 namespace Quorbel::Rerudar {

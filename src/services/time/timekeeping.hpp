@@ -3,8 +3,8 @@
 #include "engine/di/named.hpp"
 #include "services/app_events/application_events_service.hpp"
 #include "services/time/periodic_callbacks.hpp"
-#include "services/time/timer_refresher.hpp"
-#include "services/time/timer_storage.hpp"
+#include "services/time/sequences/timer_refresher.hpp"
+#include "services/time/sequences/timer_storage.hpp"
 
 namespace Quorbel::TimeServices {
 

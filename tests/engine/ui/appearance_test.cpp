@@ -1,4 +1,4 @@
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "support/ui_test.hpp"
 

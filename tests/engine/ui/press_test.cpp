@@ -1,10 +1,10 @@
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/slider.hpp"
-#include "engine/ui/toggle.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "support/ui_test.hpp"
 
 namespace Testing {

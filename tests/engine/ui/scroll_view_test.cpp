@@ -1,6 +1,6 @@
-#include "engine/ui/button.hpp"
-#include "engine/ui/event_system.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "support/ui_test.hpp"
 
 namespace Testing {

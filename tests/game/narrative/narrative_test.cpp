@@ -1,5 +1,5 @@
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/popups/messages/info_message_popup.hpp"

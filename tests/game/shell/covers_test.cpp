@@ -1,4 +1,4 @@
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/game_test.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/shell/loading/loading_screen_scene.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
 #include "engine/core/subscription.hpp"
+#include "engine/core/time/duration.hpp"
 #include "playtest/monkey/diary.hpp"
 
 namespace Playtest {

@@ -1,6 +1,6 @@
 #include "engine/serialization/json/time_text.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/serialization/json/value.hpp"
 
 #include <fmt/core.h>

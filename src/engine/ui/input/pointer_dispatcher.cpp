@@ -1,10 +1,10 @@
 #include "engine/ui/input/pointer_dispatcher.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/input/input_events.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "engine/ui/viewport.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/ui/input/pressable.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
+#include "engine/core/time/duration.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/reactive/subject.hpp"
 #include "engine/ui/drawing/appearance.hpp"

@@ -1,7 +1,7 @@
 #include "engine/ui/layout/layout.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/function_ref.hpp"
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/layout/layout.hpp"
 

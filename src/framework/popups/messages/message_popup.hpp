@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/popups/base_popup.hpp"
 

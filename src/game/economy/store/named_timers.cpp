@@ -1,6 +1,6 @@
 #include "game/economy/store/named_timers.hpp"
 
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/narrative/view/narrative_page.hpp"
 
 namespace Quorbel::Rerudar {

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/interval.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/util/countdown_text.hpp"

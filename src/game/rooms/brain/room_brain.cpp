@@ -2,7 +2,7 @@
 
 #include "engine/reactive/interval.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/util/numbers_formater.hpp"
 #include "game/economy/money_view.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/input/event_system.hpp"
 
 namespace Quorbel::Rerudar::View {
 

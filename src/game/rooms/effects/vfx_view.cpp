@@ -1,7 +1,7 @@
 #include "game/rooms/effects/vfx_view.hpp"
 
 #include "engine/animation/tween.hpp"
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/image.hpp"
 #include "game/economy/balance/balancer.hpp"

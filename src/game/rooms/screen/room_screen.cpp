@@ -1,7 +1,7 @@
 #include "game/navigation/room_screen.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/navigation/main_screen_service.hpp"

@@ -1,7 +1,7 @@
 #include "game/rooms/shop/click_upgrater.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/util/decimal_text.hpp"
 #include "game/economy/balance/balancer.hpp"

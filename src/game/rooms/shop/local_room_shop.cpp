@@ -2,7 +2,7 @@
 
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "game/economy/balance/balancer.hpp"
 #include "game/economy/bus_service.hpp"
 #include "game/narrative/room_narrative_record_player.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/localization/localization.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "game/economy/money_container.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/color.hpp"
+#include "engine/core/math/color.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 #include "game/rooms/shop/shop_btn_data.hpp"

@@ -1,7 +1,7 @@
 #include "game/rooms/shop/shop_type_selector.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/rooms/boosters/boosters_shop.hpp"
 #include "game/rooms/shop/local_room_shop.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/shell/age/snap_scrolling.hpp"
 
 namespace Quorbel::AgeNeutralScreen {

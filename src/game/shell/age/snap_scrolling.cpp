@@ -1,6 +1,6 @@
 #include "game/shell/age/snap_scrolling.hpp"
 
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/content_reference.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/ui/scroll_view.hpp"
 #include "framework/prelude.hpp"
 
 namespace Quorbel::AgeNeutralScreen {

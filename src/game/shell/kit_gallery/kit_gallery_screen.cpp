@@ -3,12 +3,12 @@
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/ui/slider.hpp"
-#include "engine/ui/toggle.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "engine/ui/slider.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "framework/prelude.hpp"
 
 namespace Quorbel::Rerudar::View {

@@ -1,7 +1,7 @@
 #include "game/navigation/main_menu_screen.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/navigation/menu_popups.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ports/device.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "game/shell/our_games/our_games_database.hpp"

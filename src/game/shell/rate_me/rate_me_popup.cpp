@@ -1,7 +1,7 @@
 #include "game/shell/rate_me/rate_me_popup.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/shell/rate_me/rate_me_popup_service.hpp"
 #include "game/shell/shell_popup.hpp"
 #include "game/shell/store_page.hpp"

@@ -1,6 +1,6 @@
 #include "engine/input/input_events.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "services/advertising/advertising_source.hpp"
 
 namespace Dravel::Advertisement {

@@ -1,5 +1,5 @@
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "services/advertising/facade/advertisement.hpp"
 
 namespace Dravel::Advertisement {

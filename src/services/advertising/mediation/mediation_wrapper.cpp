@@ -1,6 +1,6 @@
 #include "services/advertising/mediation/mediation_wrapper.hpp"
 
-#include "engine/core/random.hpp"
+#include "engine/core/math/random.hpp"
 #include "services/advertising/mediation/retry_helper.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "services/time/refresher_sleep.hpp"
+#include "services/time/sequences/refresher_sleep.hpp"
 
 #include "engine/serialization/json/time_text.hpp"
 

@@ -1,6 +1,6 @@
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/layout/layout.hpp"
 

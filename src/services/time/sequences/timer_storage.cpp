@@ -1,4 +1,4 @@
-#include "services/time/timer_storage.hpp"
+#include "services/time/sequences/timer_storage.hpp"
 
 namespace Quorbel::TimeServices {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/toggle.hpp"
+#include "engine/ui/controls/toggle.hpp"
 
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/image.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/time/now_provider.hpp"
-#include "services/time/timer_table.hpp"
+#include "services/time/sequences/timer_table.hpp"
 
 #include <deque>
 

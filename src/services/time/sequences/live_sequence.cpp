@@ -1,4 +1,4 @@
-#include "services/time/live_sequence.hpp"
+#include "services/time/sequences/live_sequence.hpp"
 
 #include <algorithm>
 

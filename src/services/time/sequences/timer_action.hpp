@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/time/timer_sequence.hpp"
+#include "services/time/sequences/timer_sequence.hpp"
 
 namespace Quorbel::TimeServices {
 

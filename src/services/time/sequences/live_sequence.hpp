@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/function_ref.hpp"
-#include "services/time/refresher_sleep.hpp"
-#include "services/time/timer_sequence.hpp"
-#include "services/time/timer_subscriptions.hpp"
+#include "services/time/sequences/refresher_sleep.hpp"
+#include "services/time/sequences/timer_sequence.hpp"
+#include "services/time/sequences/timer_subscriptions.hpp"
 
 namespace Quorbel::TimeServices {
 

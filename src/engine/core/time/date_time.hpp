@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/duration.hpp"
+#include "engine/core/time/duration.hpp"
 
 #include <chrono>
 #include <compare>

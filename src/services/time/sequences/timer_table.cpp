@@ -1,4 +1,4 @@
-#include "services/time/timer_table.hpp"
+#include "services/time/sequences/timer_table.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "engine/ui/scroll_indicator.hpp"
+#include "engine/ui/controls/scroll_indicator.hpp"
 
 #include "engine/scene/component_type.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 
 #include <algorithm>
 

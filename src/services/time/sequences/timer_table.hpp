@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/time/live_sequence.hpp"
-#include "services/time/timer_action.hpp"
+#include "services/time/sequences/live_sequence.hpp"
+#include "services/time/sequences/timer_action.hpp"
 
 namespace Quorbel::TimeServices {
 

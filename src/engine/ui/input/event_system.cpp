@@ -1,4 +1,4 @@
-#include "engine/ui/event_system.hpp"
+#include "engine/ui/input/event_system.hpp"
 
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/drawing/canvas_stack.hpp"

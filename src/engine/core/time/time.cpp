@@ -1,7 +1,7 @@
-#include "engine/core/time.hpp"
+#include "engine/core/time/time.hpp"
 
-#include "engine/core/frame_loop.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/time/frame_loop.hpp"
 #include "engine/ports/clock.hpp"
 
 namespace Engine::Time {

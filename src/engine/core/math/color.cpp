@@ -1,4 +1,4 @@
-#include "engine/core/color.hpp"
+#include "engine/core/math/color.hpp"
 
 #include <charconv>
 #include <cmath>

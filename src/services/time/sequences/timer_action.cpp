@@ -1,4 +1,4 @@
-#include "services/time/timer_action.hpp"
+#include "services/time/sequences/timer_action.hpp"
 
 #include "engine/serialization/json/time_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "services/time/timer_refresher.hpp"
+#include "services/time/sequences/timer_refresher.hpp"
 
 namespace Quorbel::TimeServices {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
-#include "engine/core/duration.hpp"
+#include "engine/core/time/date_time.hpp"
+#include "engine/core/time/duration.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "services/time/timer_sequence.hpp"
+#include "services/time/sequences/timer_sequence.hpp"
 
 #include "engine/serialization/json/time_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/slider.hpp"
+#include "engine/ui/controls/slider.hpp"
 
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/image.hpp"

@@ -1,4 +1,4 @@
-#include "engine/core/geometry.hpp"
+#include "engine/core/math/geometry.hpp"
 
 #include <glm/common.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/core/frame_loop.hpp"
+#include "engine/core/time/frame_loop.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/save/save_service.hpp"
-#include "services/time/timer_sequence.hpp"
+#include "services/time/sequences/timer_sequence.hpp"
 
 namespace Quorbel::TimeServices {
 

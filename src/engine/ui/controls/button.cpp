@@ -1,4 +1,4 @@
-#include "engine/ui/button.hpp"
+#include "engine/ui/controls/button.hpp"
 
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/image.hpp"

@@ -32,9 +32,9 @@ TEST_F(ComponentsTest, AFitterAddsItsMarginOnTheFittedAxes)
   - name: List
     rect: {size: [500, 500]}
     VerticalLayout: {}
-    CustomContentSizeFitter: {_verticalFit: MinSize}
+    CustomContentSizeFitter: {m_VerticalFit: MinSize}
     children: [{name: A, rect: {size: [80, 30]}}, {name: B, rect: {size: [60, 40]}}]
-  - {name: Shelf, VerticalLayout: {}, ShopContentSizeFitter: {_horizontalFit: MinSize, _verticalFit: PreferredSize}}
+  - {name: Shelf, VerticalLayout: {}, ShopContentSizeFitter: {m_HorizontalFit: MinSize, m_VerticalFit: PreferredSize}}
 )");
     using Fitter = Quorbel::Rerudar::CustomContentSizeFitter;
     const auto fitter = Find<Fitter>();

@@ -27,20 +27,35 @@ bool Take(std::string_view& text, char mark)
     return isNext;
 }
 
-Ref<SceneEntity> FollowField(const Component& component, std::string_view path)
+/// "Grades[2].Obj" becomes "Grades.Obj".
+std::string WithoutIndices(std::string_view path)
+{
+    std::string names = TakeUntil(path, "[");
+    while (Take(path, '[')) {
+        TakeUntil(path, "]");
+        Take(path, ']');
+        names += TakeUntil(path, "[");
+    }
+    return names;
+}
+
+Ref<SceneEntity> FollowField(const Component& component, const std::string& path)
 {
     const ComponentType* type = ComponentType::Of(component);
+    bool isKnown = false;
     for (const FieldReference& field : type ? type->references(component) : std::vector<FieldReference>()) {
-        if (path == field.path) {
+        if (path == field.path || path + "[0]" == field.path) {
             return field.target;
         }
         if (path.starts_with(field.path + '.')) {
             const auto next = field.target.As<Component>();
             return next ? FollowField(*next, path.substr(field.path.size() + 1)) : nullptr;
         }
+        // A list may simply be shorter than that.
+        isKnown |= field.path.find('[') != std::string::npos &&
+                   (WithoutIndices(path) + '.').starts_with(WithoutIndices(field.path) + '.');
     }
-    // A list may simply be shorter than that.
-    if (path.find('[') == std::string_view::npos) {
+    if (!isKnown) {
         throw std::runtime_error(fmt::format("{} has no reference field '{}'", TypeName(typeid(component)), path));
     }
     return nullptr;

@@ -12,7 +12,7 @@ namespace Playtest {
 ///
 ///     RoomScreen                    the object of the first active component of that type, in tree order
 ///     RoomShopBtn[2]._upgrade       an editor field of the third
-///     RoomScreen._roadmapBtn[0]     an element of a list
+///     RoomScreen._roadmapBtn[0]     an element of a list; the first without an index
 ///     RoomScreen._shop._close       a field of the component that a field refers to
 ///     RoomScreen._shop/Title        an object below, by its name; `/Title` looks in every scene
 ///

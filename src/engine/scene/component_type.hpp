@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class Prefab;
+
 /// A reference to a scene object is written as its name; one to a component as the name of the object that carries it.
 template <class T>
 struct ContentFormat<Ref<T>> {
@@ -38,6 +40,7 @@ struct ContentFormat<OptionalRef<T>> {
 };
 
 /// A reference among a component's editor fields, named by its path: "_playButton", "_buttons[1]", "Grades[0].Obj".
+/// A prefab, and the first element of an empty list, are given with no target, so that their names are known.
 struct FieldReference {
     std::string path;
     Ref<SceneEntity> target;
@@ -52,6 +55,8 @@ void CollectReferences(const T& value, const std::string& path, std::vector<Fiel
     if constexpr (requires { value.template As<SceneEntity>(); }) {
         const bool isOptional = std::same_as<T, OptionalRef<std::remove_reference_t<decltype(*value)>>>;
         found.push_back({path, value.template As<SceneEntity>(), !isOptional});
+    } else if constexpr (std::same_as<T, Prefab>) {
+        found.push_back({path, nullptr});
     } else if constexpr (HasFields<T>) {
         ForEachField(value, [&](std::string_view name, const auto& field) {
             CollectReferences(field, path + (path.empty() ? "" : ".") + std::string(name), found);
@@ -59,6 +64,13 @@ void CollectReferences(const T& value, const std::string& path, std::vector<Fiel
     } else if constexpr (requires { requires std::same_as<T, std::vector<typename T::value_type>>; }) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             CollectReferences(value[i], path + "[" + std::to_string(i) + "]", found);
+        }
+        if (value.empty()) {
+            std::vector<FieldReference> blanks;
+            CollectReferences(typename T::value_type{}, path + "[0]", blanks);
+            for (const FieldReference& blank : blanks) {
+                found.push_back({blank.path, nullptr});
+            }
         }
     }
 }

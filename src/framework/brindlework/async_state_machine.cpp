@@ -14,17 +14,17 @@ void AsyncStateMachine::Register(const StateRegistration& registration)
 Task<> AsyncStateMachine::GoTo(Transition transition)
 {
     Log::Info("Go to {}", TypeName(transition.target));
-    if (_movingTo) {
+    if (_inTranzition) {
         throw std::logic_error(
             fmt::format("Can't go to state {} because state machine is currently in tranzition to state {}",
-                        TypeName(transition.target), TypeName(*_movingTo)));
+                        TypeName(transition.target), TypeName(*_inTranzition)));
     }
     co_await GoToStateUnsafeAsync(std::move(transition));
 }
 
 Task<bool> AsyncStateMachine::TryGoTo(Transition transition)
 {
-    if (_movingTo) {
+    if (_inTranzition) {
         co_return false;
     }
     co_await GoToStateUnsafeAsync(std::move(transition));
@@ -33,7 +33,7 @@ Task<bool> AsyncStateMachine::TryGoTo(Transition transition)
 
 Task<> AsyncStateMachine::GoToStateUnsafeAsync(Transition transition)
 {
-    _movingTo = transition.target;
+    _inTranzition = transition.target;
     const auto found = _stateHandlers.find(transition.target);
     if (found == _stateHandlers.end()) {
         throw std::logic_error("Can't find state handler for " + TypeName(transition.target));
@@ -46,7 +46,7 @@ Task<> AsyncStateMachine::GoToStateUnsafeAsync(Transition transition)
     }
     co_await state->OnEnterAsync();
     _currentState = state;
-    _movingTo.reset();
+    _inTranzition.reset();
     co_await state->OnPostEnterAsync();
 }
 

@@ -72,7 +72,7 @@ private:
 /// `TryGoToStateAsync` passes through neither.
 class AsyncStateMachine : public virtual IAsyncStateMachine, public std::enable_shared_from_this<AsyncStateMachine> {
 public:
-    bool InTransition() const final { return _movingTo.has_value(); }
+    bool InTransition() const final { return _inTranzition.has_value(); }
 
 protected:
     void Register(const StateRegistration& registration) override;
@@ -84,7 +84,8 @@ private:
 
     std::map<std::type_index, std::shared_ptr<IAsyncStateHandler>> _stateHandlers;
     std::shared_ptr<IAsyncStateHandler> _currentState;
-    std::optional<std::type_index> _movingTo;
+    /// The target, while a transition runs.
+    std::optional<std::type_index> _inTranzition;
 };
 
 } // namespace Brindlework::StateMachine

@@ -61,14 +61,12 @@ public:
         if (!_scenes.contains(type)) {
             throw std::out_of_range(fmt::format("Scene {} is not registered", Engine::TypeName(type)));
         }
-        Entry& entry = _scenes.at(type);
-        const auto turn = entry.requests.Join();
+        const auto turn = _scenes.at(type).requests.Join();
         co_await turn.Wait();
-        if (!entry.controller) {
-            entry.Adopt(co_await Scenes().LoadAsync(entry.reference));
-            co_await Run(_onLoad, entry.controller);
+        if (!_loadedScenes[type].controller) {
+            co_await LoadScene(type);
         }
-        const Ref<TSceneController> controller = entry.controller;
+        const Ref<TSceneController> controller = _loadedScenes[type].controller;
         turn.End();
         co_return controller;
     }
@@ -78,12 +76,10 @@ public:
         if (!_scenes.contains(type) || _nonUnloadableScenes.contains(type)) {
             co_return;
         }
-        Entry& entry = _scenes.at(type);
-        const auto turn = entry.requests.Join();
+        const auto turn = _scenes.at(type).requests.Join();
         co_await turn.Wait();
-        if (entry.scene) {
-            co_await Run(_onUnload, entry.controller);
-            co_await Scenes().UnloadAsync(entry.scene);
+        if (_loadedScenes[type].scene) {
+            co_await UnloadScene(type);
         }
         turn.End();
     }
@@ -93,22 +89,33 @@ private:
         Engine::SceneReference reference;
         Ref<TSceneController> (*findController)(const Engine::Scene&);
         Turnstile requests;
-
-        // Alive exactly while the scene is loaded.
-        Ref<Engine::Scene> scene;
-        Ref<TSceneController> controller;
-
-        void Adopt(const Ref<Engine::Scene>& loaded)
-        {
-            try {
-                controller = findController(*loaded);
-                scene = loaded;
-            } catch (...) {
-                Scenes().UnloadAsync(loaded).Forget();
-                throw;
-            }
-        }
     };
+
+    /// Both are alive exactly while the scene is loaded.
+    struct LoadedScene {
+        Ref<TSceneController> controller;
+        Ref<Engine::Scene> scene;
+    };
+
+    Task<> LoadScene(std::type_index type)
+    {
+        const Entry& entry = _scenes.at(type);
+        const Ref<Engine::Scene> scene = co_await Scenes().LoadAsync(entry.reference);
+        try {
+            _loadedScenes[type] = {entry.findController(*scene), scene};
+        } catch (...) {
+            Scenes().UnloadAsync(scene).Forget();
+            throw;
+        }
+        co_await Run(_onLoad, _loadedScenes[type].controller);
+    }
+
+    Task<> UnloadScene(std::type_index type)
+    {
+        const LoadedScene loaded = _loadedScenes[type];
+        co_await Run(_onUnload, loaded.controller);
+        co_await Scenes().UnloadAsync(loaded.scene);
+    }
 
     template <class T>
     static Ref<TSceneController> FindController(const Engine::Scene& scene)
@@ -124,6 +131,7 @@ private:
     }
 
     std::map<std::type_index, Entry> _scenes;
+    std::map<std::type_index, LoadedScene> _loadedScenes;
     std::set<std::type_index> _nonUnloadableScenes;
     Action _onLoad;
     Action _onUnload;

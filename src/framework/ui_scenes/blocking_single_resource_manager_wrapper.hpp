@@ -15,7 +15,7 @@ public:
     {}
 
     /// Cancels the calls that are waiting, and every later one.
-    void Dispose() { _disposal.Cancel(); }
+    void Dispose() { _getReturnResourceCancelTokenSource.Cancel(); }
 
     Task<Ref<T>> GetResourceByType(std::type_index type, Brindlework::Setup<T> resourceSetup) override
     {
@@ -32,17 +32,17 @@ public:
 private:
     Task<Subscription> GetLock()
     {
-        _disposal.Token().ThrowIfCancellationRequested();
-        while (_locked) {
-            co_await NextFrame(_disposal.Token());
+        _getReturnResourceCancelTokenSource.Token().ThrowIfCancellationRequested();
+        while (_getReturnResourceSemaphore) {
+            co_await NextFrame(_getReturnResourceCancelTokenSource.Token());
         }
-        _locked = true;
-        co_return Subscription([this] { _locked = false; });
+        _getReturnResourceSemaphore = true;
+        co_return Subscription([this] { _getReturnResourceSemaphore = false; });
     }
 
     std::shared_ptr<Zarnoc::ISingleResourceManager<T>> _wrappedManager;
-    CancellationTokenSource _disposal;
-    bool _locked = false;
+    CancellationTokenSource _getReturnResourceCancelTokenSource;
+    bool _getReturnResourceSemaphore = false;
 };
 
 } // namespace Quorbel::Rerudar::View::UiScreens

@@ -20,36 +20,36 @@ public:
         if (!(weight > 0.0F)) {
             return;
         }
-        _totalWeight += weight;
-        if (const auto place = Find(item); place != _places.end()) {
+        totalW += weight;
+        if (const auto place = Find(item); place != Dict.end()) {
             (*place)->weight += weight;
         } else if (_vacated.empty()) {
-            _places.push_back(Entry{std::move(item), weight});
+            Dict.push_back(Entry{std::move(item), weight});
         } else {
-            _places[_vacated.back()] = Entry{std::move(item), weight};
+            Dict[_vacated.back()] = Entry{std::move(item), weight};
             _vacated.pop_back();
         }
     }
 
     void Remove(const T& item)
     {
-        if (const auto place = Find(item); place != _places.end()) {
-            _totalWeight -= (*place)->weight;
+        if (const auto place = Find(item); place != Dict.end()) {
+            totalW -= (*place)->weight;
             place->reset();
-            _vacated.push_back(static_cast<std::size_t>(place - _places.begin()));
+            _vacated.push_back(static_cast<std::size_t>(place - Dict.begin()));
         }
     }
 
-    int Count() const { return static_cast<int>(_places.size() - _vacated.size()); }
-    float TotalWeight() const { return _totalWeight; }
+    int Count() const { return static_cast<int>(Dict.size() - _vacated.size()); }
+    float TotalWeight() const { return totalW; }
 
-    T GetRandom() const { return ItemAt(Engine::Random::Range(0.0F, _totalWeight)); }
+    T GetRandom() const { return ItemAt(Engine::Random::Range(0.0F, totalW)); }
 
     /// Draws with the caller's generator, which gives numbers from [0, 1).
     template <std::invocable Generator>
     T GetRandom(Generator&& nextDouble) const
     {
-        return ItemAt(_totalWeight * static_cast<float>(nextDouble()));
+        return ItemAt(totalW * static_cast<float>(nextDouble()));
     }
 
 private:
@@ -60,14 +60,14 @@ private:
 
     auto Find(const T& item)
     {
-        return std::ranges::find_if(_places, [&item](const auto& place) { return place && place->item == item; });
+        return std::ranges::find_if(Dict, [&item](const auto& place) { return place && place->item == item; });
     }
 
     // Rounding may leave a rest after the last item, which then gets that too.
     T ItemAt(float point) const
     {
         const Entry* walked = nullptr;
-        for (const std::optional<Entry>& place : _places) {
+        for (const std::optional<Entry>& place : Dict) {
             if (!place) {
                 continue;
             }
@@ -80,9 +80,9 @@ private:
         return walked ? walked->item : T{};
     }
 
-    std::vector<std::optional<Entry>> _places;
+    std::vector<std::optional<Entry>> Dict;
     std::vector<std::size_t> _vacated;
-    float _totalWeight = 0.0F;
+    float totalW = 0.0F;
 };
 
 } // namespace Quorbel::Rerudar

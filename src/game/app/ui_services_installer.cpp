@@ -44,11 +44,11 @@ private:
     std::shared_ptr<MainScreensProvider> CreateMainScreensProvider() const
     {
         auto screens = std::make_shared<MainScreensProvider>();
-        screens->RegisterScene<ISplashScreen>(_splashScreen);
-        screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreen);
+        screens->RegisterScene<ISplashScreen>(_splashScreenScene);
+        screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreenScene);
         screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         screens->RegisterScene<IRoadmapScreen>(_roadmapScreenScene);
-        screens->RegisterScene<IRoomScreen>(_roomScreen);
+        screens->RegisterScene<IRoomScreen>(_roomScreenScene);
         return screens;
     }
 
@@ -68,11 +68,11 @@ private:
     void Validate() override;
 
     Asset<PopupPriorityConfig> _popupPriorityConfig;
-    Engine::SceneReference _splashScreen;
-    Engine::SceneReference _neutralAgeScreen;
+    Engine::SceneReference _splashScreenScene;
+    Engine::SceneReference _neutralAgeScreenScene;
     Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _roadmapScreenScene;
-    Engine::SceneReference _roomScreen;
+    Engine::SceneReference _roomScreenScene;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -84,11 +84,11 @@ private:
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
                   _popupPriorityConfig,
-                  _splashScreen,
-                  _neutralAgeScreen,
+                  _splashScreenScene,
+                  _neutralAgeScreenScene,
                   _mainMenuScreen,
                   _roadmapScreenScene,
-                  _roomScreen,
+                  _roomScreenScene,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

@@ -28,9 +28,9 @@ void RoadmapNarrativeRecordPlayer::SetTargetRect(int stepId, Ref<Engine::SceneOb
 
 void RoadmapNarrativeRecordPlayer::TryToShowStartRoadmapTip()
 {
-    if (Record().step < BaseRoomStep) {
+    if (Record()._narrativesCompletedStep < BaseRoomStep) {
         ForceNarrative(BaseRoomStep);
-    } else if (Record().step == BaseRoomStep &&
+    } else if (Record()._narrativesCompletedStep == BaseRoomStep &&
                _busService->GetCurrentCPS("Coins") >= NeedSoftCurrencyIncomeToShowBankTip) {
         ForceNarrative(BankStep);
     }
@@ -38,21 +38,22 @@ void RoadmapNarrativeRecordPlayer::TryToShowStartRoadmapTip()
 
 void RoadmapNarrativeRecordPlayer::TryToShowStartBankTip()
 {
-    if (Record().step == BankStep && Record().bankStep == BankRowStep) {
+    if (Record()._narrativesCompletedStep == BankStep && Record()._bankStepCompleted == BankRowStep) {
         ForceBankNarrative(BankRowStep, [this] { ShowExchangeTipSoon().Forget(); });
     }
 }
 
 void RoadmapNarrativeRecordPlayer::TryToShowClearGarbageTip()
 {
-    if (Record().step < ClearGarbageStep && _busService->GetCurrentCoins("DozOduzi") >= NeedBucksToShowBankTip) {
+    if (Record()._narrativesCompletedStep < ClearGarbageStep &&
+        _busService->GetCurrentCoins("DozOduzi") >= NeedBucksToShowBankTip) {
         ForceNarrative(ClearGarbageStep);
     }
 }
 
 void RoadmapNarrativeRecordPlayer::TryToShowBuildTip()
 {
-    if (Record().step < BuildStep) {
+    if (Record()._narrativesCompletedStep < BuildStep) {
         ForceNarrative(BuildStep);
     }
 }
@@ -60,7 +61,7 @@ void RoadmapNarrativeRecordPlayer::TryToShowBuildTip()
 void RoadmapNarrativeRecordPlayer::ForceNarrative(int id)
 {
     if (AimSpotlightAt(id)) {
-        Record().step = id;
+        Record()._narrativesCompletedStep = id;
         _narrativeService->Play(NarrativeKey, id, [this, id] { _saveService->FastSave(NarrativeKey, id); });
     }
 }
@@ -68,7 +69,7 @@ void RoadmapNarrativeRecordPlayer::ForceNarrative(int id)
 void RoadmapNarrativeRecordPlayer::ForceBankNarrative(int id, std::function<void()> action)
 {
     if (AimSpotlightAt(BankRowTarget + id)) {
-        Record().bankStep = id;
+        Record()._bankStepCompleted = id;
         _narrativeService->Play(NarrativeBankKey, id, [this, id, action = std::move(action)] {
             if (action) {
                 action();
@@ -81,8 +82,8 @@ void RoadmapNarrativeRecordPlayer::ForceBankNarrative(int id, std::function<void
 RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
 {
     if (!_progress) {
-        _progress = Progress{.step = _saveService->FastLoad<int>(NarrativeKey).value_or(NotStarted),
-                             .bankStep = _saveService->FastLoad<int>(NarrativeBankKey).value_or(BankRowStep)};
+        _progress = Progress{._narrativesCompletedStep = _saveService->FastLoad<int>(NarrativeKey).value_or(NotStarted),
+                             ._bankStepCompleted = _saveService->FastLoad<int>(NarrativeBankKey).value_or(BankRowStep)};
     }
     return *_progress;
 }

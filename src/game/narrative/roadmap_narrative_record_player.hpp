@@ -47,8 +47,8 @@ public:
 
 private:
     struct Progress {
-        int step;
-        int bankStep;
+        int _narrativesCompletedStep;
+        int _bankStepCompleted;
     };
 
     Progress& Record();

@@ -28,7 +28,7 @@ Task<> AudioSettings::InitializeAsync()
 
 void AudioSettings::Tick()
 {
-    if (_isDirty && !_isBusy) {
+    if (isDirty && !isBusy) {
         Save().Forget();
     }
 }
@@ -37,19 +37,19 @@ void AudioSettings::Adopt(ReactiveProperty<float>& volume, float stored)
 {
     // A damaged record must not deafen anyone.
     volume.Set(std::clamp(stored, 0.0F, 1.0F));
-    volume.Subscribe([this](float) { _isDirty = true; }).AddTo(_disposablesCache);
+    volume.Subscribe([this](float) { isDirty = true; }).AddTo(_disposablesCache);
 }
 
 Task<> AudioSettings::Save()
 {
-    _isDirty = false;
-    _isBusy = true;
+    isDirty = false;
+    isBusy = true;
     const auto result =
         co_await _saveService->SaveAsync(_savefile, SaveData{MusicVolume().Value(), SoundVolume().Value()});
     if (!result.Successful) {
         Log::Error("Saving audio settings to file {} failed! {}", _savefile, result.ErrorMessage);
     }
-    _isBusy = false;
+    isBusy = false;
 }
 
 } // namespace Quorbel::Rerudar::View::Audio

@@ -51,8 +51,8 @@ private:
     std::string _savefile;
     SaveData _defaults;
     bool _initialized = false;
-    bool _isDirty = false;
-    bool _isBusy = false;
+    bool isDirty = false;
+    bool isBusy = false;
     Brindlework::DisposablesCache _disposablesCache;
 };
 

@@ -39,7 +39,7 @@ Task<> CludService::TryAuth()
     co_await NextFrame();
     _gameServices->RequestSignIn();
     if (co_await Engine::EndsWithin(_answered.GetTask(), Peristence::GameServicesTimeLimit)) {
-        co_await WaitUntil([this] { return _connectCompleted; });
+        co_await WaitUntil([this] { return ConnectCompleted; });
     } else {
         _statusChanges.Dispose();
         Log::Warning("[Cloud]: The sign-in was not answered; going on without it");
@@ -57,7 +57,7 @@ Task<> CludService::OnAuthStatusChange(Engine::AuthStatusChange change)
                   Engine::EnumName(change.status), change.player.value_or(""));
     }
     co_await Delay(WaitAfterAnswer);
-    _connectCompleted = true;
+    ConnectCompleted = true;
 }
 
 namespace Config {

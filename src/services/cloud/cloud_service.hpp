@@ -19,7 +19,7 @@ class CludService final : public ICloudService, public ICustomBootInitializable 
 public:
     CludService(Ref<ISaveService> saveService, Ref<Engine::IGameServices> gameServices);
 
-    bool IsConnected() const override { return _connectCompleted; }
+    bool IsConnected() const override { return ConnectCompleted; }
 
     Task<> BootInitializeAsync() override;
 
@@ -31,7 +31,7 @@ private:
     Ref<Engine::IGameServices> _gameServices;
     Subscription _statusChanges;
     TaskCompletionSource<> _answered;
-    bool _connectCompleted = false;
+    bool ConnectCompleted = false;
 };
 
 } // namespace Quorbel::Rerudar

@@ -61,7 +61,7 @@ Task<> TimeService::BootInitializeAsync()
 
     // Only now: an earlier save would replace the stored timers with none.
     _saveOnChange = _refresher.OnChanged().Subscribe([this] { _storage->FastSave(_refresher.SequencesToSave()); });
-    _saveOnLeaving = App::OnLastChanceToSave(*_appEventsService, [this, bootTime] {
+    _saveOnQuitSubscription = App::OnLastChanceToSave(*_appEventsService, [this, bootTime] {
         _storage->Save(_refresher.SequencesToSave(), {.LastTimeOnline = Now(), .PreviouslyStartedAt = bootTime})
             .Forget();
     });

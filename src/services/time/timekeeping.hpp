@@ -73,7 +73,7 @@ private:
     std::optional<std::chrono::local_days> _day;
     Subscription _dayCheck;
     Subscription _saveOnChange;
-    Subscription _saveOnLeaving;
+    Subscription _saveOnQuitSubscription;
 };
 
 } // namespace Quorbel::TimeServices

@@ -15,10 +15,10 @@ public:
 
     CustomContentSizeFitter() = default;
 
-    EFitMode HorizontalFit() const { return _horizontalFit; }
-    EFitMode VerticalFit() const { return _verticalFit; }
-    void SetHorizontalFit(EFitMode mode) { SetMode(_horizontalFit, mode); }
-    void SetVerticalFit(EFitMode mode) { SetMode(_verticalFit, mode); }
+    EFitMode HorizontalFit() const { return m_HorizontalFit; }
+    EFitMode VerticalFit() const { return m_VerticalFit; }
+    void SetHorizontalFit(EFitMode mode) { SetMode(m_HorizontalFit, mode); }
+    void SetVerticalFit(EFitMode mode) { SetMode(m_VerticalFit, mode); }
 
     /// Asks for a new layout, unless the fitter is switched off.
     void SetDirty();
@@ -32,10 +32,10 @@ private:
     void SetMode(EFitMode& field, EFitMode mode);
 
     float _offset = 200.0F;
-    EFitMode _horizontalFit = EFitMode::Unconstrained;
-    EFitMode _verticalFit = EFitMode::Unconstrained;
+    EFitMode m_HorizontalFit = EFitMode::Unconstrained;
+    EFitMode m_VerticalFit = EFitMode::Unconstrained;
 
-    ENGINE_FIELDS(CustomContentSizeFitter, (), _offset, _horizontalFit, _verticalFit)
+    ENGINE_FIELDS(CustomContentSizeFitter, (), _offset, m_HorizontalFit, m_VerticalFit)
 };
 
 /// The fitter of the shop's lists, whose margin is wider.

@@ -21,7 +21,7 @@ float Bounded(float balance, float cap)
 void Balances::Load()
 {
     for (const auto& [moneyKey, balance] : _saveService->FastLoad<Amounts>(SaveKey).value_or(Amounts())) {
-        _balances[moneyKey] = Bounded(balance, MoneyLimit);
+        MoneyHolder[moneyKey] = Bounded(balance, MoneyLimit);
     }
 }
 
@@ -34,7 +34,7 @@ void Balances::Add(const std::string& moneyKey, float sum)
 
 bool Balances::TrySpend(const std::string& moneyKey, float sum)
 {
-    const bool isCovered = _balances.contains(moneyKey) && sum >= 0.0F && sum <= Of(moneyKey);
+    const bool isCovered = MoneyHolder.contains(moneyKey) && sum >= 0.0F && sum <= Of(moneyKey);
     if (isCovered) {
         Set(moneyKey, Of(moneyKey) - sum, MoneyLimit);
     }
@@ -48,14 +48,14 @@ void Balances::Force(const std::string& moneyKey, float balance)
 
 float Balances::Cap(const std::string& moneyKey) const
 {
-    const auto cap = _caps.find(moneyKey);
-    return cap == _caps.end() || cap->second == 0.0F ? MoneyLimit : cap->second;
+    const auto cap = MoneyMaxValHolder.find(moneyKey);
+    return cap == MoneyMaxValHolder.end() || cap->second == 0.0F ? MoneyLimit : cap->second;
 }
 
 void Balances::Set(const std::string& moneyKey, float balance, float cap)
 {
-    _balances[moneyKey] = Bounded(balance, cap);
-    _saveService->FastSave(SaveKey, _balances);
+    MoneyHolder[moneyKey] = Bounded(balance, cap);
+    _saveService->FastSave(SaveKey, MoneyHolder);
 }
 
 } // namespace Quorbel::Rerudar

@@ -13,13 +13,13 @@ public:
 
     void Load();
 
-    float Of(const std::string& moneyKey) { return _balances[moneyKey]; }
+    float Of(const std::string& moneyKey) { return MoneyHolder[moneyKey]; }
     void Add(const std::string& moneyKey, float sum);
     bool TrySpend(const std::string& moneyKey, float sum);
     void Force(const std::string& moneyKey, float balance);
 
     float Cap(const std::string& moneyKey) const;
-    void SetCap(const std::string& moneyKey, float cap) { _caps[moneyKey] = cap; }
+    void SetCap(const std::string& moneyKey, float cap) { MoneyMaxValHolder[moneyKey] = cap; }
 
 private:
     using Amounts = tsl::ordered_map<std::string, float>;
@@ -27,8 +27,8 @@ private:
     void Set(const std::string& moneyKey, float balance, float cap);
 
     Ref<ISaveService> _saveService;
-    Amounts _balances;
-    Amounts _caps;
+    Amounts MoneyHolder;
+    Amounts MoneyMaxValHolder;
 };
 
 } // namespace Quorbel::Rerudar

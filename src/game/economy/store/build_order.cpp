@@ -15,28 +15,28 @@ constexpr const char* OldMoneyKey = "DozOduzi";
 
 void BuildOrder::Load(const Balancer& baseRoom)
 {
-    _currencies = _saveService->FastLoad<Currencies>(SaveKey).value_or(Currencies());
-    _currencies.try_emplace(baseRoom.MoneyKey(), Rooms{{baseRoom.RoomName(), 0}});
-    if (auto oldRooms = _saveService->FastLoad<Rooms>(OldSaveKey)) {
-        _currencies.try_emplace(OldMoneyKey, std::move(*oldRooms));
+    DynamicBuildIds = _saveService->FastLoad<Currencies>(SaveKey).value_or(Currencies());
+    DynamicBuildIds.try_emplace(baseRoom.MoneyKey(), Rooms{{baseRoom.RoomName(), 0}});
+    if (auto BuildIds = _saveService->FastLoad<Rooms>(OldSaveKey)) {
+        DynamicBuildIds.try_emplace(OldMoneyKey, std::move(*BuildIds));
     }
 }
 
 std::optional<int> BuildOrder::Find(const std::string& moneyKey, const std::string& roomName) const
 {
-    const auto currency = _currencies.find(moneyKey);
-    if (currency == _currencies.end() || !currency->second.contains(roomName)) {
+    const auto currency = DynamicBuildIds.find(moneyKey);
+    if (currency == DynamicBuildIds.end() || !currency->second.contains(roomName)) {
         return std::nullopt;
     }
-    _saveService->FastSave(SaveKey, _currencies);
+    _saveService->FastSave(SaveKey, DynamicBuildIds);
     return currency->second.at(roomName);
 }
 
 void BuildOrder::Append(const std::string& moneyKey, const std::string& roomName)
 {
-    Rooms& rooms = _currencies[moneyKey];
+    Rooms& rooms = DynamicBuildIds[moneyKey];
     rooms.insert_or_assign(roomName, static_cast<int>(rooms.size()));
-    _saveService->FastSave(SaveKey, _currencies);
+    _saveService->FastSave(SaveKey, DynamicBuildIds);
 }
 
 } // namespace Quorbel::Rerudar

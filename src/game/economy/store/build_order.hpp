@@ -21,7 +21,7 @@ public:
     /// Adds the base room, and the rooms of the previous save format. Both are stored with the next save.
     void Load(const Balancer& baseRoom);
 
-    const Currencies& All() const { return _currencies; }
+    const Currencies& All() const { return DynamicBuildIds; }
 
     /// Saves the order when it finds the room.
     std::optional<int> Find(const std::string& moneyKey, const std::string& roomName) const;
@@ -29,7 +29,7 @@ public:
 
 private:
     Ref<ISaveService> _saveService;
-    Currencies _currencies;
+    Currencies DynamicBuildIds;
 };
 
 } // namespace Quorbel::Rerudar

@@ -39,7 +39,7 @@ public:
                Named<"currenciesInit", Currencies> currenciesInit)
         : ICustomBootInitializable(BootPriority),
           _saveService(std::move(saveService)),
-          _roomsConfig(std::move(config.value)),
+          RoomsConfig(std::move(config.value)),
           _currencies(std::move(currenciesInit.value))
     {
         for (const auto& currency : _currencies) {
@@ -80,12 +80,12 @@ public:
     Observable<std::string> OnTimerStarted() const override { return _timers.Started(); }
     Observable<std::string> OnTimerEnded() const override { return _timers.Ended(); }
 
-    int GetClick(const std::string& key) override { return _tapLevels.try_emplace(key, FirstTapLevel).first->second; }
+    int GetClick(const std::string& key) override { return ClickHolder.try_emplace(key, FirstTapLevel).first->second; }
 
     void SetClick(const std::string& key, int level) override
     {
-        _tapLevels[key] = level;
-        _saveService->FastSave(TapLevelsKey, _tapLevels);
+        ClickHolder[key] = level;
+        _saveService->FastSave(TapLevelsKey, ClickHolder);
     }
 
     std::optional<int> GetRoomBuildId(const std::string& moneyKey, const std::string& roomKey) override
@@ -117,14 +117,14 @@ public:
 
 private:
     Ref<ISaveService> _saveService;
-    Asset<NewRoomsData> _roomsConfig;
+    Asset<NewRoomsData> RoomsConfig;
     /// Kept loaded, so that what the bank notes in them lasts for the run.
     Currencies _currencies;
     Balances _balances{_saveService};
     NamedTimers _timers{_saveService};
     BuildOrder _builds{_saveService};
     IncomeCache _income;
-    TapLevels _tapLevels;
+    TapLevels ClickHolder;
     Subject<> _moneyUpdated;
 };
 
@@ -132,10 +132,10 @@ Task<> BusService::BootInitializeAsync()
 {
     _balances.Load();
     _timers.Load();
-    _tapLevels = _saveService->FastLoad<TapLevels>(TapLevelsKey).value_or(TapLevels());
-    _builds.Load(*_roomsConfig->BaseRoom);
+    ClickHolder = _saveService->FastLoad<TapLevels>(TapLevelsKey).value_or(TapLevels());
+    _builds.Load(*RoomsConfig->BaseRoom);
     // Read behind the loading screen, or a new player's first room would pay for it.
-    _roomsConfig->BaseRoom->TablesHolder().Tables();
+    RoomsConfig->BaseRoom->TablesHolder().Tables();
     UpdateCPS();
     co_await NextFrame();
 }
@@ -164,7 +164,7 @@ void BusService::UpdateCPS()
     if (!props) {
         _saveService->FastSave(PropsSavesKey, props.emplace());
     }
-    _income.Recount(_builds, *props, *_roomsConfig);
+    _income.CalculateCPS(_builds, *props, *RoomsConfig);
 }
 
 class BusServiceInstaller final : public Zarnoc::AScriptableInstaller {

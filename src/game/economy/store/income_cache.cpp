@@ -16,27 +16,27 @@ float IncomeOf(const RoomProps& props, const Balancer& room, int buildId)
 
 } // namespace
 
-void IncomeCache::Recount(const BuildOrder& builtRooms, const PropsSaves& props, const NewRoomsData& config)
+void IncomeCache::CalculateCPS(const BuildOrder& builtRooms, const PropsSaves& props, const NewRoomsData& config)
 {
-    _incomes.clear();
+    CalculatedCPS.clear();
     for (const auto& [moneyKey, rooms] : builtRooms.All()) {
         for (const auto& [roomName, buildId] : rooms) {
             const Asset<Balancer> room = config.Find(roomName);
             const bool earns = room && props.contains(roomName);
-            _incomes[moneyKey][roomName] = earns ? IncomeOf(props.at(roomName), *room, buildId) : 0.0F;
+            CalculatedCPS[moneyKey][roomName] = earns ? IncomeOf(props.at(roomName), *room, buildId) : 0.0F;
         }
     }
 }
 
 void IncomeCache::Increase(const std::string& moneyKey, const std::string& roomName, float increase)
 {
-    _incomes[moneyKey][roomName] += increase;
+    CalculatedCPS[moneyKey][roomName] += increase;
 }
 
 float IncomeCache::OfCurrency(const std::string& moneyKey) const
 {
     float total = 0.0F;
-    if (const auto currency = _incomes.find(moneyKey); currency != _incomes.end()) {
+    if (const auto currency = CalculatedCPS.find(moneyKey); currency != CalculatedCPS.end()) {
         for (const auto& [roomName, income] : currency->second) {
             total += income;
         }
@@ -46,8 +46,9 @@ float IncomeCache::OfCurrency(const std::string& moneyKey) const
 
 float IncomeCache::OfRoom(const std::string& moneyKey, const std::string& roomName) const
 {
-    const auto currency = _incomes.find(moneyKey);
-    return currency != _incomes.end() && currency->second.contains(roomName) ? currency->second.at(roomName) : 0.0F;
+    const auto currency = CalculatedCPS.find(moneyKey);
+    return currency != CalculatedCPS.end() && currency->second.contains(roomName) ? currency->second.at(roomName)
+                                                                                  : 0.0F;
 }
 
 } // namespace Quorbel::Rerudar

@@ -11,14 +11,14 @@ class NewRoomsData;
 class IncomeCache final {
 public:
     /// A room that has no props or no configuration counts 0.
-    void Recount(const BuildOrder& builtRooms, const PropsSaves& props, const NewRoomsData& config);
+    void CalculateCPS(const BuildOrder& builtRooms, const PropsSaves& props, const NewRoomsData& config);
     void Increase(const std::string& moneyKey, const std::string& roomName, float increase);
 
     float OfCurrency(const std::string& moneyKey) const;
     float OfRoom(const std::string& moneyKey, const std::string& roomName) const;
 
 private:
-    tsl::ordered_map<std::string, tsl::ordered_map<std::string, float>> _incomes;
+    tsl::ordered_map<std::string, tsl::ordered_map<std::string, float>> CalculatedCPS;
 };
 
 } // namespace Quorbel::Rerudar

@@ -25,7 +25,7 @@ void NamedTimers::Load()
 {
     const DateTime now = Time::Now();
     for (const auto& [key, saved] : _saveService->FastLoad<SavedTimers>(SaveKey).value_or(SavedTimers())) {
-        const Timer timer = _timers[key] = std::make_shared<TimerData>(saved);
+        const Timer timer = TimerHolder[key] = std::make_shared<TimerData>(saved);
         if (timer->EndTime() - now < 1s) {
             timer->IsActive = false;
         } else {
@@ -40,7 +40,7 @@ void NamedTimers::Set(const std::string& key, DateTime startTime, std::chrono::s
     const auto timer = std::make_shared<TimerData>(TimerData{startTime, WholeSeconds(duration), true});
     const Alarm alarm{key, timer, timer->EndTime()};
     std::erase_if(_alarms, [&key](const Alarm& replaced) { return replaced.key == key; });
-    _timers[key] = timer;
+    TimerHolder[key] = timer;
     _started.Emit(key);
     if (alarm.due > Time::Now()) {
         _alarms.push_back(alarm);
@@ -53,13 +53,13 @@ void NamedTimers::Set(const std::string& key, DateTime startTime, std::chrono::s
 
 std::shared_ptr<const TimerData> NamedTimers::Find(const std::string& key) const
 {
-    const auto found = _timers.find(key);
-    return found == _timers.end() ? nullptr : found->second;
+    const auto found = TimerHolder.find(key);
+    return found == TimerHolder.end() ? nullptr : found->second;
 }
 
 void NamedTimers::SkipAll()
 {
-    for (const auto& [key, timer] : _timers) {
+    for (const auto& [key, timer] : TimerHolder) {
         timer->Duration = 0;
     }
     Save();
@@ -90,7 +90,7 @@ void NamedTimers::ReportEnd(const Alarm& alarm)
 void NamedTimers::Save() const
 {
     SavedTimers saved;
-    for (const auto& [key, timer] : _timers) {
+    for (const auto& [key, timer] : TimerHolder) {
         saved.emplace(key, *timer);
     }
     _saveService->FastSave(SaveKey, saved);

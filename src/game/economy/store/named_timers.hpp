@@ -38,7 +38,7 @@ private:
     void Save() const;
 
     Ref<ISaveService> _saveService;
-    tsl::ordered_map<std::string, Timer> _timers;
+    tsl::ordered_map<std::string, Timer> TimerHolder;
     std::vector<Alarm> _alarms;
     Subject<std::string> _started;
     Subject<std::string> _ended;

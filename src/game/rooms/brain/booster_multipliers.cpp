@@ -13,8 +13,8 @@ BoosterMultipliers BoosterMultipliers::Of(const BoosterSettings& boosters, const
     BoosterMultipliers multipliers;
     for (const BoosterData& booster : boosters.LocalBoosters) {
         if (IsRunning(booster, timers)) {
-            multipliers.click += booster.WorksOnClickIncome ? booster.Coefficient : 0;
-            multipliers.passive += booster.WorksOnPassiveIncome ? booster.Coefficient : 0;
+            multipliers.currentClickMultiplier += booster.WorksOnClickIncome ? booster.Coefficient : 0;
+            multipliers.currentPassiveMultiplier += booster.WorksOnPassiveIncome ? booster.Coefficient : 0;
         }
     }
     return multipliers;

@@ -10,8 +10,8 @@ bool IsRunning(const BoosterData& booster, const ITimerHolder& timers);
 
 /// What a room's two incomes are multiplied by: 1, plus the coefficient of each running booster that works on it.
 struct BoosterMultipliers {
-    float click = 1.0F;
-    float passive = 1.0F;
+    float currentClickMultiplier = 1.0F;
+    float currentPassiveMultiplier = 1.0F;
 
     static BoosterMultipliers Of(const BoosterSettings& boosters, const ITimerHolder& timers);
 };

@@ -133,7 +133,7 @@ void RoomBrain::ClickHandler()
     _clicksVelocity.Raise(_clickStrenght);
 
     const int level = _busService->GetClick(_balancer->MoneyKey());
-    const float income = _balancer->ClickConfig->GetClickIncome(level) * _multipliers.click;
+    const float income = _balancer->ClickConfig->GetClickIncome(level) * _multipliers.currentClickMultiplier;
     _lastSecondManualIncome += income;
     Earn(income);
 
@@ -149,7 +149,7 @@ void RoomBrain::VelocityTick()
 
 void RoomBrain::PassiveTick()
 {
-    const float income = _coinsPerSecond * _multipliers.passive;
+    const float income = _coinsPerSecond * _multipliers.currentPassiveMultiplier;
     const float shownRate = _lastSecondManualIncome + (_lastSecondIncome + income) / 2;
     _coinsPSText->SetText(Util::NumbersFormater::CPSToCharsFormatter(shownRate));
     _boostersUIContainer->UpdateBoostersViews();

@@ -10,10 +10,10 @@ ENGINE_REGISTER_COMPONENT(TapEffects);
 
 void TapEffects::SpawnTapEffect()
 {
-    if (_effectsPool.empty()) {
+    if (effectsPool.empty()) {
         return;
     }
-    Engine::ParticleSystem& burst = *_effectsPool[_clickCounter++ % _effectsPool.size()];
+    Engine::ParticleSystem& burst = *effectsPool[clickCounter++ % effectsPool.size()];
     burst.Transform().SetWorldPosition(Engine::EventSystem::PointerPosition());
     burst.Play();
     if (_sfxService) {
@@ -30,10 +30,10 @@ void TapEffects::Validate()
 
 void TapEffects::Awake()
 {
-    while (_template && _effectsPool.size() < maxNumber) {
+    while (_template && effectsPool.size() < maxNumber) {
         const auto burst = Engine::Instantiate(_template, Object())->GetComponent<Engine::ParticleSystem>();
         burst->Clear();
-        _effectsPool.push_back(burst);
+        effectsPool.push_back(burst);
     }
 }
 

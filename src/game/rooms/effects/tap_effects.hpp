@@ -24,8 +24,8 @@ private:
     std::uint16_t maxNumber = 30;
 
     OptionalRef<AllSoundsService> _sfxService;
-    std::vector<Ref<Engine::ParticleSystem>> _effectsPool;
-    std::uint16_t _clickCounter = 0;
+    std::vector<Ref<Engine::ParticleSystem>> effectsPool;
+    std::uint16_t clickCounter = 0;
 
     ENGINE_FIELDS(TapEffects, (), _template, maxNumber)
 };

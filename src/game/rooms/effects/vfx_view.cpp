@@ -30,17 +30,17 @@ void VFXView::Configure(Asset<Balancer> balancer)
 
 void VFXView::SetGrade(int gradeNumber)
 {
-    _vfxData = _balancer->VFXRoomDatas.at(static_cast<std::size_t>(gradeNumber));
+    VFXData = _balancer->VFXRoomDatas.at(static_cast<std::size_t>(gradeNumber));
     if (_smokeEffect) {
-        _smokeEffect->SetMaterialTexture(_vfxData->Puffs);
+        _smokeEffect->SetMaterialTexture(VFXData->Puffs);
     }
 }
 
 void VFXView::SelectNewToy()
 {
-    if (_vfxData) {
-        _selectedToy = AnyIndexOf(_vfxData->Ingridients);
-        _rendererPre->SetSprite(_vfxData->Ingridients.at(_selectedToy).Load());
+    if (VFXData) {
+        SelectedToy = AnyIndexOf(VFXData->Ingridients);
+        _rendererPre->SetSprite(VFXData->Ingridients.at(SelectedToy).Load());
     }
 }
 
@@ -59,8 +59,8 @@ void VFXView::HideToy()
 
 void VFXView::ShowBox()
 {
-    const auto& products = _vfxData->Products;
-    _rendererPost->SetSprite(products.at(_selectedToy < products.size() ? _selectedToy : AnyIndexOf(products)).Load());
+    const auto& products = VFXData->Products;
+    _rendererPost->SetSprite(products.at(SelectedToy < products.size() ? SelectedToy : AnyIndexOf(products)).Load());
 
     // The last product may still be shrinking. The new one takes its place and makes its entrance from the start.
     _hidingBox.Restart();

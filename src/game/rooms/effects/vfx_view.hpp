@@ -37,8 +37,8 @@ private:
     OptionalRef<BuildingSmokeEffect> _smokeEffect;
 
     Asset<Balancer> _balancer;
-    Asset<VFXRoomData> _vfxData;
-    std::size_t _selectedToy = 0;
+    Asset<VFXRoomData> VFXData;
+    std::size_t SelectedToy = 0;
     CancellationTokenSource _hidingBox;
 
     ENGINE_FIELDS(VFXView, (), _rendererPre, _rendererPost, _smokeEffect)

@@ -34,12 +34,11 @@ public:
     }
 
 private:
-    void Update() override { _exitDelay += Time::Delta(); }
+    void Update() override { ExitDelay += Time::Delta(); }
 
     Task<> OpenRoadmap()
     {
-        if (_mainScreenService->NarrativeInProgress() || _exitDelay < ShortestVisit ||
-            std::exchange(_isLeaving, true)) {
+        if (_mainScreenService->NarrativeInProgress() || ExitDelay < ShortestVisit || std::exchange(_isLeaving, true)) {
             co_return;
         }
         _popupService->HideCurrentScreen().Forget();
@@ -55,7 +54,7 @@ private:
 
     Ref<IMainScreenService> _mainScreenService;
     Ref<IPopupService> _popupService;
-    Seconds _exitDelay{};
+    Seconds ExitDelay{};
     bool _isLeaving = false;
 
     ENGINE_FIELDS(RoomScreen, (ABaseScreen), testStarter, _roadmapBtn, _roomBrain)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "game/economy/balance/balancer.hpp"
 #include "game/economy/bus_service.hpp"

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Engine {
+class Button;
 class ScrollView;
-}
+} // namespace Engine
 
 namespace Quorbel::Rerudar {
 
@@ -62,6 +63,8 @@ private:
     Ref<RoomBrain> _roomBrain;
     Ref<Engine::ScrollView> _scrollRect;
     Engine::Prefab _shopBtn;
+    /// The panel's own close button, which the `ShopTypeSelector` listens to.
+    Ref<Engine::Button> _closeShop;
     Ref<Showcase> _showcase;
 
     Ref<IBusService> _bridgeService;
@@ -77,7 +80,7 @@ private:
     std::string _fiveSlotKey;
     Subject<const RoomProps&, bool> _propsUpgraded;
 
-    ENGINE_FIELDS(LocalRoomShop, (AShopPanel), _roomBrain, _scrollRect, _shopBtn, _showcase)
+    ENGINE_FIELDS(LocalRoomShop, (AShopPanel), _roomBrain, _scrollRect, _shopBtn, _closeShop, _showcase)
 };
 
 } // namespace Quorbel::Rerudar

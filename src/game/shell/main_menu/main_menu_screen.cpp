@@ -32,7 +32,7 @@ public:
         OnClick(*_shopButton, [this] { OpenPopup<IDonateScreen>(); });
         OnClick(*_ratingButton, [this] { OpenPopup<IRaitingPopup>(); });
         OnClick(*_ourGames, [this] { OpenPopup<IOurGamesScreen>(); });
-        OnClick(*_playerAvatarBtn, [this] { OpenAvatarRoom().Forget(); });
+        OnClick(*_playerAvatarBtn, [this] { OpenAvatarRoomAct().Forget(); });
     }
 
     Task<> Show() override
@@ -62,7 +62,7 @@ private:
         return MoveBehindCloud<IRoadmapScreen>(_mainScreenService);
     }
 
-    Task<> OpenAvatarRoom()
+    Task<> OpenAvatarRoomAct()
     {
         if (_mainScreenService->NarrativeInProgress() || std::exchange(IsOpenProcess, true)) {
             co_return;
@@ -90,6 +90,8 @@ private:
     Ref<Engine::Button> _playButton;
     Ref<Engine::Button> _ourGames;
     Ref<Engine::Button> _playerAvatarBtn;
+    /// Where the hero stands.
+    Ref<Engine::SceneObject> _characterSpawnPoint;
 
     Ref<IPopupService> _popupService;
     Ref<IMainScreenService> _mainScreenService;
@@ -97,7 +99,7 @@ private:
     bool IsOpenProcess = false;
 
     ENGINE_FIELDS(MainMenuScreen, (ABaseScreen), _settingsButton, _ratingButton, _shopButton, _calendarButton,
-                  _playButton, _ourGames, _playerAvatarBtn)
+                  _playButton, _ourGames, _playerAvatarBtn, _characterSpawnPoint)
 };
 ENGINE_REGISTER_COMPONENT(MainMenuScreen);
 

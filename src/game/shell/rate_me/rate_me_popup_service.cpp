@@ -24,7 +24,7 @@ public:
                        Named<"saveFileName", std::string> saveFileName, Named<"storeUrl", std::string> storeUrl)
         : _popupService(std::move(popupService)),
           _saveService(std::move(saveService)),
-          _interval(interval.value),
+          _intervalMinutes(interval.value),
           _saveFileName(std::move(saveFileName.value)),
           _storeUrl(std::move(storeUrl.value))
     {}
@@ -40,7 +40,7 @@ private:
 
     Ref<IPopupService> _popupService;
     Ref<ISaveService> _saveService;
-    std::chrono::minutes _interval;
+    std::chrono::minutes _intervalMinutes;
     std::string _saveFileName;
     std::string _storeUrl;
     SaveData _saveData;
@@ -62,7 +62,7 @@ bool RateMePopupService::TryShowRateMePopup()
         Log::Info("RateMePopup not Available because PlayerAlreadyRatedTheGame ");
         return false;
     }
-    if (Time::Now() - _saveData.UpdateTime <= _interval) {
+    if (Time::Now() - _saveData.UpdateTime <= _intervalMinutes) {
         Log::Info("RateMePopup was already shown recently");
         return false;
     }

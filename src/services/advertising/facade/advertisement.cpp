@@ -162,17 +162,18 @@ void Advertisement::ListenToSource()
 
 void Advertisement::ShowInterstitial(const EndCallback& endCallback, std::string_view placementName)
 {
-    Request(&Advertisement::_interstitial, endCallback, [&](Advertisement& root) {
-        root._advertisingSource->ShowInterstitial(root.Finisher(&Advertisement::_interstitial, true), placementName);
+    Request(&Advertisement::_interstitialCallback, endCallback, [&](Advertisement& root) {
+        root._advertisingSource->ShowInterstitial(root.Finisher(&Advertisement::_interstitialCallback, true),
+                                                  placementName);
     });
 }
 
 void Advertisement::ShowReward(const EndCallback& endCallback, std::string_view placementName,
                                bool resetInterstitialTimer)
 {
-    Request(&Advertisement::_reward, endCallback, [&](Advertisement& root) {
+    Request(&Advertisement::_rewardCallback, endCallback, [&](Advertisement& root) {
         root._timer.Pause();
-        root._advertisingSource->ShowReward(root.Finisher(&Advertisement::_reward, resetInterstitialTimer),
+        root._advertisingSource->ShowReward(root.Finisher(&Advertisement::_rewardCallback, resetInterstitialTimer),
                                             placementName);
     });
 }
@@ -309,8 +310,8 @@ void Advertisement::OnApplicationPause(bool paused)
 void Advertisement::OnDestroy()
 {
     _timer.Stop();
-    _interstitial.Forget();
-    _reward.Forget();
+    _interstitialCallback.Forget();
+    _rewardCallback.Forget();
 }
 
 Task<> InterstitialTimerShowHandler::Execute()

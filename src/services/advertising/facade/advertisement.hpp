@@ -67,8 +67,8 @@ private:
     std::shared_ptr<IAdvertisingSource> _ownedSource;
     Ref<IAdvertisingSource> _advertisingSource;
     AdvertisementTimer _timer;
-    RequestSlot _interstitial;
-    RequestSlot _reward;
+    RequestSlot _interstitialCallback;
+    RequestSlot _rewardCallback;
     bool _bannerShowing = false;
 };
 

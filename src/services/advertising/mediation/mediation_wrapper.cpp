@@ -12,8 +12,8 @@ using Engine::AdvertEvent;
 
 namespace {
 
-constexpr float BaseRetryDelaySeconds = 10.0F;
-constexpr float MaxRetryDelaySeconds = 120.0F;
+constexpr float _baseRetryDelaySeconds = 10.0F;
+constexpr float _maxRetryDelaySeconds = 120.0F;
 
 } // namespace
 
@@ -77,7 +77,7 @@ void AMediationWrapper::TryLoadOnce()
 
 void AMediationWrapper::ScheduleRetry()
 {
-    const float window = std::min(std::ldexp(BaseRetryDelaySeconds, ++_retryAttempt), MaxRetryDelaySeconds);
+    const float window = std::min(std::ldexp(_baseRetryDelaySeconds, ++_retryAttempt), _maxRetryDelaySeconds);
     const Seconds delay(Engine::Random::Range(0.0F, window));
     Warning(fmt::format("Retrying in {:.1f} seconds (attempt {})", delay.count(), _retryAttempt));
     RetryHelper::InvokeAfter(delay, [this] { RetryLoad(); }, _retry.Restart()).Forget();

@@ -6,22 +6,22 @@ using ActionType = TimerAction::ETimerActionType;
 
 TimerRefresher::~TimerRefresher()
 {
-    _lifetime.Cancel();
-    _awaker.Cancel();
+    _timersRefresherCancelSrc.Cancel();
+    _awakerTokenSource.Cancel();
 }
 
 void TimerRefresher::Enqueue(TimerAction action)
 {
-    _controlActions.push_back(std::move(action));
+    _controlActionsQ.push_back(std::move(action));
     _changed.Emit();
 }
 
 void TimerRefresher::Wake()
 {
     if (std::exchange(_isStarted, true)) {
-        _awaker.Cancel();
+        _awakerTokenSource.Cancel();
     } else {
-        Run(_lifetime.Token()).Forget();
+        Run(_timersRefresherCancelSrc.Token()).Forget();
     }
 }
 
@@ -29,7 +29,7 @@ std::vector<TimerSequence> TimerRefresher::SequencesToSave() const
 {
     const DateTime now = _nowProvider->Now();
     TimerTable timers = _timers;
-    for (const TimerAction& action : _controlActions) {
+    for (const TimerAction& action : _controlActionsQ) {
         timers.Apply(action, now);
     }
     return timers.GetTimerSequences(true, now);
@@ -44,7 +44,7 @@ Task<> TimerRefresher::Run(CancellationToken token)
         } catch (const std::exception& error) {
             Log::Error("Exception caught during timers refreshing process! {}", error.what());
         }
-        const bool sleptThrough = co_await RanToEnd(Delay(_sleep.Length(), _awaker.Restart()));
+        const bool sleptThrough = co_await RanToEnd(Delay(_sleep.Length(), _awakerTokenSource.Restart()));
         if (!sleptThrough) {
             co_await RanToEnd(NextFrame(token));
         }
@@ -55,9 +55,9 @@ Task<> TimerRefresher::Run(CancellationToken token)
 
 void TimerRefresher::RunPass(DateTime now)
 {
-    while (!_controlActions.empty()) {
-        const TimerAction action = std::move(_controlActions.front());
-        _controlActions.pop_front();
+    while (!_controlActionsQ.empty()) {
+        const TimerAction action = std::move(_controlActionsQ.front());
+        _controlActionsQ.pop_front();
         if (!_timers.Apply(action, now)) {
             OnDropped(action);
         } else if (action.ActionType == ActionType::AddTimer) {

@@ -38,12 +38,12 @@ private:
 
     std::shared_ptr<const INowProvider> _nowProvider;
     TimerTable _timers;
-    std::deque<TimerAction> _controlActions;
+    std::deque<TimerAction> _controlActionsQ;
     TimerSubscriptions _subscriptions;
     Subject<> _changed;
     RefresherSleep _sleep;
-    CancellationTokenSource _lifetime;
-    CancellationTokenSource _awaker;
+    CancellationTokenSource _timersRefresherCancelSrc;
+    CancellationTokenSource _awakerTokenSource;
     bool _isStarted = false;
 };
 

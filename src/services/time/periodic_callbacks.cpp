@@ -5,8 +5,8 @@
 namespace Quorbel::TimeServices {
 namespace {
 
-Task<> RunLoop(std::shared_ptr<const INowProvider> clock, PeriodicAction action, TimeSpan period, bool startRightNow,
-               CancellationToken token)
+Task<> RunLightweightTimerAsync(std::shared_ptr<const INowProvider> clock, PeriodicAction action, TimeSpan period,
+                                bool startRightNow, CancellationToken token)
 {
     const DateTime startTime = clock->Now();
     int counter = 0;
@@ -27,7 +27,7 @@ Subscription PeriodicCallbacks::Start(PeriodicAction action, TimeSpan period, bo
     }
     const auto source = std::make_shared<CancellationTokenSource>();
     const auto link = std::make_shared<Subscription>(_lifetime.Token().Register([source] { source->Cancel(); }));
-    RunLoop(_nowProvider, std::move(action), period, startRightNow, source->Token()).Forget();
+    RunLightweightTimerAsync(_nowProvider, std::move(action), period, startRightNow, source->Token()).Forget();
     return Subscription([source, link] {
         link->Dispose();
         source->Cancel();

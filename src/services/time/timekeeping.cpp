@@ -62,7 +62,8 @@ Task<> TimeService::BootInitializeAsync()
     // Only now: an earlier save would replace the stored timers with none.
     _saveOnChange = _refresher.OnChanged().Subscribe([this] { _storage->FastSave(_refresher.SequencesToSave()); });
     _saveOnQuitSubscription = App::OnLastChanceToSave(*_appEventsService, [this, bootTime] {
-        _storage->Save(_refresher.SequencesToSave(), {.LastTimeOnline = Now(), .PreviouslyStartedAt = bootTime})
+        _storage
+            ->SaveStateAsync(_refresher.SequencesToSave(), {.LastTimeOnline = Now(), .PreviouslyStartedAt = bootTime})
             .Forget();
     });
 }

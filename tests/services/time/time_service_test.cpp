@@ -323,9 +323,9 @@ TEST(RefresherSleep, DividesEveryPeriodAndNapsOnce)
     EXPECT_EQ(sleep.Length(), 5min);
     sleep.AddTimer(1500ms, false);
     sleep.AddTimer(1s, false);
-    sleep.ExpectRefreshIn(700ms);
-    sleep.ExpectRefreshIn(300ms);
-    sleep.ExpectRefreshIn(200ms);
+    sleep.UpdateNapTime(700ms);
+    sleep.UpdateNapTime(300ms);
+    sleep.UpdateNapTime(200ms);
     EXPECT_EQ(sleep.Length(), 100ms);
     sleep.EndSleep(true);
     EXPECT_EQ(sleep.Length(), 500ms);

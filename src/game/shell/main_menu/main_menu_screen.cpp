@@ -32,7 +32,7 @@ public:
         OnClick(*_shopButton, [this] { OpenPopup<IDonateScreen>(); });
         OnClick(*_ratingButton, [this] { OpenPopup<IRaitingPopup>(); });
         OnClick(*_ourGames, [this] { OpenPopup<IOurGamesScreen>(); });
-        OnClick(*_playerAvatarBtn, [this] { OpenAvatarRoomAct().Forget(); });
+        OnClick(*_playerAvatarBtn, [this] { OpenAvatarRoom(); });
     }
 
     Task<> Show() override
@@ -61,6 +61,8 @@ private:
         blockPopups = true;
         return MoveBehindCloud<IRoadmapScreen>(_mainScreenService);
     }
+
+    void OpenAvatarRoom() { OpenAvatarRoomAct().Forget(); }
 
     Task<> OpenAvatarRoomAct()
     {

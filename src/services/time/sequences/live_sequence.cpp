@@ -49,7 +49,7 @@ bool LiveSequence::Walk(DateTime now, const TimerObservers& observers, Refresher
             _nextRefreshTime = now + timer.RefreshPeriod;
             observers.onRefresh.Notify(index, now - start, nextRefresh - lastRefresh);
         } else {
-            sleep.ExpectRefreshIn(nextRefresh - now);
+            sleep.UpdateNapTime(nextRefresh - now);
         }
 
         if (!timer.Duration || now - start < *timer.Duration) {

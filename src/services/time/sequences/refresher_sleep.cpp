@@ -28,7 +28,7 @@ void RefresherSleep::AddTimer(TimeSpan refreshPeriod, bool isOnlyOne)
     _minDelay = isOnlyOne ? refreshPeriod : MinRefreshPeriod(refreshPeriod, _minDelay);
 }
 
-void RefresherSleep::ExpectRefreshIn(TimeSpan distance)
+void RefresherSleep::UpdateNapTime(TimeSpan distance)
 {
     if (distance < _minDelay) {
         // A resumed timer can be due at this very moment.

@@ -18,7 +18,7 @@ public:
     TimeSpan Length() const { return _napTime.value_or(_minDelay); }
 
     void AddTimer(TimeSpan refreshPeriod, bool isOnlyOne);
-    void ExpectRefreshIn(TimeSpan distance);
+    void UpdateNapTime(TimeSpan distance);
     void EndSleep(bool anyTimerWorks);
 
 private:

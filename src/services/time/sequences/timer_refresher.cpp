@@ -21,7 +21,7 @@ void TimerRefresher::Wake()
     if (std::exchange(_isStarted, true)) {
         _awakerTokenSource.Cancel();
     } else {
-        Run(_timersRefresherCancelSrc.Token()).Forget();
+        RunPassiveTimersRefresherAsync(_timersRefresherCancelSrc.Token()).Forget();
     }
 }
 
@@ -35,7 +35,7 @@ std::vector<TimerSequence> TimerRefresher::SequencesToSave() const
     return timers.GetTimerSequences(true, now);
 }
 
-Task<> TimerRefresher::Run(CancellationToken token)
+Task<> TimerRefresher::RunPassiveTimersRefresherAsync(CancellationToken token)
 {
     Log::Info("Starting timers refresher..");
     while (!token.IsCancellationRequested()) {
@@ -84,7 +84,7 @@ void TimerRefresher::OnAdded(const TimerAction& request, DateTime now)
         return;
     }
     const TimerSequence& sequence = added.Sequence();
-    _sleep.ExpectRefreshIn(added.NextRefreshTime() - now);
+    _sleep.UpdateNapTime(added.NextRefreshTime() - now);
     _sleep.AddTimer(sequence.TimerAt(sequence.CurrentTimer).RefreshPeriod, _timers.WorkingTimers() == 1);
 
     // A timer that was under way before it was asked for, as a loaded one is, does not start again.

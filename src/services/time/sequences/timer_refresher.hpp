@@ -31,7 +31,7 @@ public:
     Observable<> OnChanged() const { return _changed; }
 
 private:
-    Task<> Run(CancellationToken token);
+    Task<> RunPassiveTimersRefresherAsync(CancellationToken token);
     void RunPass(DateTime now);
     void OnAdded(const TimerAction& request, DateTime now);
     void OnDropped(const TimerAction& request) const;

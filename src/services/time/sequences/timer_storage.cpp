@@ -35,7 +35,7 @@ void TimerStorage::FastSave(const std::vector<TimerSequence>& sequences) const
     }
 }
 
-Task<> TimerStorage::Save(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const
+Task<> TimerStorage::SaveStateAsync(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const
 {
     // An empty list is saved too, or a removed timer would come back.
     const auto timers = co_await _saveService->SaveAsync(_timersSaveKey, std::move(sequences));

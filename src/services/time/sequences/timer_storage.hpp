@@ -24,7 +24,7 @@ public:
     /// The sequences alone, and with no upload: for every change.
     void FastSave(const std::vector<TimerSequence>& sequences) const;
 
-    Task<> Save(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const;
+    Task<> SaveStateAsync(std::vector<TimerSequence> sequences, TimeServiceSaveData serviceData) const;
 
 private:
     Ref<ISaveService> _saveService;

@@ -144,6 +144,12 @@ TEST_F(ScreenServiceTest, AFailedStepReachesTheCallerAndCanBeTriedAgain)
 
     Finish(_service.ShowScreen<IScreenB>());
     EXPECT_EQ(Screens(), "B*");
+
+    // The old screen could not be hidden, so it is still the current one, and the next swap hides and releases it.
+    FailAt("B hide");
+    EXPECT_EQ(FailureOf(_service.ShowScreen<IScreenA>()), "B hide failed");
+    Finish(_service.ShowScreen<IScreenA>());
+    EXPECT_EQ(Screens(), "A*");
 }
 
 TEST_F(ScreenServiceTest, ANonUnloadableScreenIsHiddenButKept)

@@ -14,8 +14,9 @@ namespace Testing {
 /// `Install` or `Boot` quits the run before it and starts a new one over the same store.
 class ServiceTest : public EngineTest {
 protected:
-    /// Both are the insides of YAML lists: "Timers, TimeService" and "{type: TimeServiceInstaller}".
-    explicit ServiceTest(std::string_view saveKeys, std::string_view installers = {})
+    /// All are the insides of YAML lists: "Timers, TimeService" and "{type: TimeServiceInstaller}". The keys that are
+    /// no progress must be among the save keys.
+    explicit ServiceTest(std::string_view saveKeys, std::string_view installers = {}, std::string_view notProgress = {})
     {
         WriteContent("installers", fmt::format(R"(
 type: CombinedScriptableInstaller
@@ -24,10 +25,11 @@ _installers: [
   {{type: CloudServiceInstaller}},
   {{type: SaveServiceScriptableInstaller, defaultPersistenceService: {{
     type: SaveServicePreferencesJsonStrategySO,
-    FileNames: [UpdateTime, CreateTime, CloseTime, GameVersion, {}]}}}},
+    FileNames: [UpdateTime, CreateTime, CloseTime, GameVersion, {}],
+    NotProgress: [{}]}}}},
   {}]
 )",
-                                               saveKeys, installers));
+                                               saveKeys, notProgress, installers));
     }
 
     /// Lets a fixture add fakes and services that have no installer.

@@ -116,9 +116,29 @@ private:
 
     Task<> StartSwap(std::type_index type, const Ref<T>& resource)
     {
+        const std::optional<std::type_index> oldType = _currentType;
+        const Ref<T> old = _currentResource;
         const Task<> returned = StartReturn();
         _getAction = MakeCurrent(type, resource);
-        return WhenAll({returned, _getAction});
+        return FinishSwap(returned, _getAction, resource, old, oldType);
+    }
+
+    /// When the old resource could not be returned, it is still there: it stays current, and the new one is not
+    /// recorded, unless another request has already taken its place.
+    Task<> FinishSwap(Task<> returned, Task<> getAction, Ref<T> resource, Ref<T> old,
+                      std::optional<std::type_index> oldType)
+    {
+        try {
+            co_await returned;
+        } catch (...) {
+            if (old && (!_currentResource || _currentResource == resource)) {
+                _currentType = oldType;
+                _currentResource = old;
+                _getAction = CompletedTask();
+            }
+            throw;
+        }
+        co_await getAction;
     }
 
     Task<> MakeCurrent(std::type_index type, Ref<T> resource)

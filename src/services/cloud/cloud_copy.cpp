@@ -48,15 +48,21 @@ Task<ISaveService::LoadResult<SaveMap>> CloudCopy::GetCloudData()
     using Result = ISaveService::LoadResult<SaveMap>;
     const Result none = Result::Error("No Cloud Data");
 
+    _cloudSeen = false;
     const Task<bool> synchronised = _gameServices->Synchronise();
-    _fetchTimedOut = !co_await Engine::EndsWithin(synchronised, GameServicesTimeLimit);
-    if (_fetchTimedOut) {
+    if (!co_await Engine::EndsWithin(synchronised, GameServicesTimeLimit)) {
         Log::Warning("[Cloud]: The cloud did not answer; this run plays on the local save and uploads nothing");
         co_return none;
     }
     co_await Delay(WaitBeforeFetch);
+    if (!synchronised.Result()) {
+        Log::Warning("[Cloud]: The cloud could not be read; this run plays on the local save and uploads nothing");
+        co_return none;
+    }
     try {
-        if (auto copy = synchronised.Result() ? ReadCopy(*_gameServices) : std::nullopt) {
+        std::optional<SaveMap> copy = ReadCopy(*_gameServices);
+        _cloudSeen = true;
+        if (copy) {
             co_return Result::Success(std::move(*copy));
         }
     } catch (const std::exception& error) {
@@ -67,7 +73,7 @@ Task<ISaveService::LoadResult<SaveMap>> CloudCopy::GetCloudData()
 
 ISaveService::SaveResult CloudCopy::CloudSave(std::shared_ptr<const SaveMap> save)
 {
-    if (_fetchTimedOut || !_gameServices->IsAvailable() || !_gameServices->IsSignedIn()) {
+    if (!_cloudSeen || !_gameServices->IsAvailable() || !_gameServices->IsSignedIn()) {
         return ISaveService::SaveResult::Error("Not available services");
     }
     Upload(_gameServices, std::move(save)).Forget();

@@ -12,7 +12,7 @@ namespace Quorbel::Rerudar::Peristence {
 inline constexpr auto GameServicesTimeLimit = 10s;
 
 /// The copy of the whole save in the player's cloud storage. It is never replaced blindly: not when it is unreadable,
-/// not when it is as new as the local save, and not by a run that gave up waiting to see it.
+/// not when it is as new as the local save, and not by a run that could not read it at the start.
 class CloudCopy final {
 public:
     static constexpr const char* CloudKey = "AllSavedData";
@@ -26,7 +26,8 @@ public:
 
 private:
     Ref<Engine::IGameServices> _gameServices;
-    bool _fetchTimedOut = false;
+    /// Whether the fetch at the start read the cloud, and found a readable copy or none.
+    bool _cloudSeen = false;
 };
 
 } // namespace Quorbel::Rerudar::Peristence

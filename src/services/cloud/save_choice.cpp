@@ -67,21 +67,41 @@ std::optional<double> GetLevelParameter(const SaveMap& save, std::size_t level, 
     return std::nullopt;
 }
 
-/// Whether there is anything but the stamps that every start leaves.
-bool HoldsProgress(const SaveMap& save)
+bool IsEmptyRecord(std::string_view text)
 {
-    return std::ranges::any_of(save, [](const auto& entry) {
-        const std::string& key = entry.first;
-        return key != UploadedCloudDate && key != CreatedCloudDate && key != CloseTime && key != GameVersion;
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view trimmed = text.substr(first, last - first + 1);
+    if (trimmed == "null") {
+        return true;
+    }
+    if (trimmed.size() < 2 ||
+        !((trimmed.front() == '{' && trimmed.back() == '}') || (trimmed.front() == '[' && trimmed.back() == ']'))) {
+        return false;
+    }
+    return trimmed.find_first_not_of(" \t\r\n", 1) == trimmed.size() - 1;
+}
+
+/// Whether there is anything but the stamps, the keys that are no progress and empty records.
+bool HoldsProgress(const SaveMap& save, const std::vector<std::string>& notProgress)
+{
+    return std::ranges::any_of(save, [&](const auto& entry) {
+        const auto& [key, text] = entry;
+        const bool stamp =
+            key == UploadedCloudDate || key == CreatedCloudDate || key == CloseTime || key == GameVersion;
+        return !stamp && std::ranges::find(notProgress, key) == notProgress.end() && !IsEmptyRecord(text);
     });
 }
 
 } // namespace
 
-bool CloudWins(const SaveMap& local, const SaveMap& cloud)
+bool CloudWins(const SaveMap& local, const SaveMap& cloud, const std::vector<std::string>& notProgress)
 {
     if (!cloud.contains(SaveKeyGameProgress)) {
-        return !HoldsProgress(local) && HoldsProgress(cloud);
+        return !HoldsProgress(local, notProgress) && HoldsProgress(cloud, notProgress);
     }
     if (!local.contains(SaveKeyGameProgress)) {
         return true;

@@ -31,8 +31,10 @@ std::vector<std::string> BuiltInKeys()
 
 SaveServicePreferencesJson::SaveServicePreferencesJson(std::optional<std::vector<std::string>> fileNames,
                                                        Ref<Engine::IPreferences> preferences,
-                                                       Ref<Engine::IGameServices> gameServices)
+                                                       Ref<Engine::IGameServices> gameServices,
+                                                       std::vector<std::string> notProgress)
     : _fileNames(fileNames ? std::move(*fileNames) : BuiltInKeys()),
+      _notProgress(std::move(notProgress)),
       _preferences(std::move(preferences)),
       _cloud(std::move(gameServices))
 {}
@@ -51,7 +53,7 @@ Task<> SaveServicePreferencesJson::ActualizeData()
     WriteIfAbsent(CreatedCloudDate, now);
     WriteIfAbsent(CloseTime, now);
 
-    SaveMap& chosen = cloud.Successful && CloudWins(local, cloud.ResultData) ? cloud.ResultData : local;
+    SaveMap& chosen = cloud.Successful && CloudWins(local, cloud.ResultData, _notProgress) ? cloud.ResultData : local;
     chosen.try_emplace(UploadedCloudDate, now);
     chosen.try_emplace(CreatedCloudDate, now);
     chosen[GameVersion] = Serialize(std::string(Engine::ApplicationVersion()));

@@ -13,9 +13,10 @@ namespace Quorbel::Rerudar::Peristence {
 /// the mirror once, from the listed keys in the store or from the cloud copy, whichever has come further.
 class SaveServicePreferencesJson final : public ISaveService {
 public:
-    /// Without a key list the service uses a built-in one.
+    /// Without a key list the service uses a built-in one. The keys that are no progress, such as settings and what a
+    /// start writes by itself, do not count when a local save is weighed against the cloud copy.
     SaveServicePreferencesJson(std::optional<std::vector<std::string>> fileNames, Ref<Engine::IPreferences> preferences,
-                               Ref<Engine::IGameServices> gameServices);
+                               Ref<Engine::IGameServices> gameServices, std::vector<std::string> notProgress = {});
 
     /// Emits the key of every save that the next start will not read back. Tools treat that as a fault.
     static Observable<std::string> OnUnlistedSave();
@@ -35,6 +36,7 @@ private:
     void RequireMirror() const;
 
     std::vector<std::string> _fileNames;
+    std::vector<std::string> _notProgress;
     Ref<Engine::IPreferences> _preferences;
     CloudCopy _cloud;
     std::shared_ptr<SaveMap> _currentData;

@@ -13,7 +13,7 @@ std::shared_ptr<ISaveService>
 SaveServicePreferencesJsonStrategySO::GetPersistenceService(Engine::Container& container) const
 {
     return std::make_shared<Peristence::SaveServicePreferencesJson>(
-        FileNames, container.Resolve<Engine::IPreferences>(), container.Resolve<Engine::IGameServices>());
+        FileNames, container.Resolve<Engine::IPreferences>(), container.Resolve<Engine::IGameServices>(), NotProgress);
 }
 
 void SaveServicePreferencesJsonStrategySO::Validate()
@@ -21,6 +21,11 @@ void SaveServicePreferencesJsonStrategySO::Validate()
     for (const std::string& key : FileNames) {
         if (std::ranges::count(FileNames, key) > 1) {
             throw std::invalid_argument(fmt::format("the key '{}' is listed twice", key));
+        }
+    }
+    for (const std::string& key : NotProgress) {
+        if (std::ranges::find(FileNames, key) == FileNames.end()) {
+            throw std::invalid_argument(fmt::format("the key '{}' is no progress, but is not on the key list", key));
         }
     }
 }

@@ -24,12 +24,16 @@ public:
                                        "CloseTime",           "Vibro",           "AudioSettingsLocal",
                                        "TutorialProgress",    "RateMePopupData", "playerSkinData"};
 
+    /// Listed keys that are no progress: settings, and what a start writes by itself. A local save that holds nothing
+    /// else gives way to a cloud copy that holds more.
+    std::vector<std::string> NotProgress;
+
     std::shared_ptr<ISaveService> GetPersistenceService(Engine::Container& container) const override;
 
 private:
     void Validate() override;
 
-    ENGINE_FIELDS(SaveServicePreferencesJsonStrategySO, (), FileNames)
+    ENGINE_FIELDS(SaveServicePreferencesJsonStrategySO, (), FileNames, NotProgress)
 };
 
 } // namespace Quorbel::Rerudar::Config

@@ -336,9 +336,10 @@ TEST_F(AdvertisingTest, TheCountdownFiresOnTheTickBelowZero)
     Advertisement::StartInterstitialTimer(3, false);
     EXPECT_THAT(InterstitialsWithin(10s), ElementsAre(4));
 
+    // A second start while it runs changes only what the next round does: here, that there is none.
     Advertisement::StartInterstitialTimer(3, true);
     Advertisement::StartInterstitialTimer(1, false);
-    EXPECT_THAT(InterstitialsWithin(9.5s), ElementsAre(4, 8));
+    EXPECT_THAT(InterstitialsWithin(9.5s), ElementsAre(4));
 
     Advertisement::StopInterstitialTimer();
     Advertisement::StartInterstitialTimer(5, true);

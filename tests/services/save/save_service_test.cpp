@@ -25,7 +25,7 @@ std::string Progress(std::string_view multiplier)
 
 class Saves : public ServiceTest {
 protected:
-    Saves() : ServiceTest("Coins, Side, GameProgress, OldSaveParsed") {}
+    Saves() : ServiceTest("Coins, Side, Settings, GameProgress, OldSaveParsed", {}, "Settings") {}
 
     double SecondsToBoot()
     {
@@ -109,6 +109,8 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
         return SaveMap{{"Side", "1"}, {"GameProgress", std::move(progress)}};
     };
     const SaveMap stamps{{"UpdateTime", "1"}, {"CreateTime", "1"}, {"CloseTime", "1"}, {"GameVersion", "1"}};
+    SaveMap startedOnce = stamps;
+    startedOnce.insert({{"Settings", R"({"Volume":0.5})"}, {"Coins", " { } "}});
     const struct {
         const char* name;
         SaveMap local;
@@ -128,6 +130,7 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
         {"both of this version", {{"Side", "0"}}, {{"Side", "1"}, {"Coins", "9"}}, false},
         {"a fresh installation", {}, {{"Side", "1"}}, true},
         {"an installation that only ever started", stamps, {{"Side", "1"}}, true},
+        {"one that has started and been set, but not played", startedOnce, {{"Side", "1"}}, true},
     };
     for (const auto& [name, localSave, cloudSave, cloudWins] : cases) {
         Preferences().committed = {localSave.begin(), localSave.end()};
@@ -196,6 +199,24 @@ TEST_F(Saves, BootWaitsForTheGameServicesButNeverForEver)
     EXPECT_EQ(SaveService().FastLoad<int>("Coins"), std::nullopt);
     SaveAndLetUpload(0);
     EXPECT_EQ(CloudText(), copy) << "a run that never saw the copy must not replace it";
+}
+
+TEST_F(Saves, ARunThatCouldNotReadTheCloudAtTheStartNeverReplacesIt)
+{
+    const std::string copy = CloudText() = R"({"UpdateTime":"\"2020-01-01T00:00:00Z\"","Coins":"9"})";
+    GameServices().cloudReachable = false;
+    Boot();
+    EXPECT_EQ(SaveService().FastLoad<int>("Coins"), std::nullopt);
+
+    GameServices().cloudReachable = true;
+    SaveAndLetUpload(1);
+    EXPECT_EQ(CloudText(), copy);
+
+    Boot();
+    EXPECT_EQ(SaveService().FastLoad<int>("Coins"), 1)
+        << "the local save holds progress, and the copy none of the old kind";
+    SaveAndLetUpload(2);
+    EXPECT_EQ(CoinsInCloud(), "2");
 }
 
 TEST_F(Saves, TheDispatcherRoutesOnlyTheAsynchronousOperationsOfExactKeys)

@@ -1,6 +1,7 @@
 #include "engine/input/input_events.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/input/event_system.hpp"
 #include "services/advertising/advertising_source.hpp"
 
 namespace Dravel::Advertisement {
@@ -69,6 +70,8 @@ private:
             return;
         }
         Log::Info("[AdvertisementDebug] Show <{}> ad!", ad.name);
+        // A finger that is already down would go on dragging what lies beneath.
+        Engine::EventSystem::CancelPresses();
         ad.panel->SetActive(true);
         ad.requests.push_back(std::move(endCallback));
     }

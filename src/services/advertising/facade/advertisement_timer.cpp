@@ -4,12 +4,14 @@ namespace Dravel::Advertisement {
 
 void AdvertisementTimer::Start(int seconds, bool loop, std::shared_ptr<ITimerHandler> handler)
 {
+    _loop = loop;
+    _startValue = seconds;
     if (std::exchange(_running, true)) {
         return;
     }
-    _currentValue = _startValue = seconds;
+    _currentValue = seconds;
     // A stopped routine may still be finishing its tick, and would otherwise go on counting beside the new one.
-    Run(loop, std::move(handler), _routine.Restart()).Forget();
+    Run(std::move(handler), _routine.Restart()).Forget();
 }
 
 void AdvertisementTimer::Reset()
@@ -18,7 +20,7 @@ void AdvertisementTimer::Reset()
     _currentValue = _startValue;
 }
 
-Task<> AdvertisementTimer::Run(bool loop, std::shared_ptr<ITimerHandler> handler, CancellationToken token)
+Task<> AdvertisementTimer::Run(std::shared_ptr<ITimerHandler> handler, CancellationToken token)
 {
     while (_running) {
         co_await DelayRealTime(1s, token);
@@ -29,7 +31,7 @@ Task<> AdvertisementTimer::Run(bool loop, std::shared_ptr<ITimerHandler> handler
         }
         co_await handler->Execute();
         token.ThrowIfCancellationRequested();
-        if (loop) {
+        if (_loop) {
             Reset();
         } else {
             Stop();

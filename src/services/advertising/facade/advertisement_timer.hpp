@@ -21,7 +21,7 @@ class AdvertisementTimer final {
 public:
     ~AdvertisementTimer() { _routine.Cancel(); }
 
-    /// Is ignored while the countdown runs.
+    /// While the countdown runs, only takes the new start value and looping for the next round.
     void Start(int seconds, bool loop, std::shared_ptr<ITimerHandler> handler);
     void Stop() { _running = _paused = false; }
     void Pause() { _paused = _running; }
@@ -31,13 +31,14 @@ public:
     void Reset();
 
 private:
-    Task<> Run(bool loop, std::shared_ptr<ITimerHandler> handler, CancellationToken token);
+    Task<> Run(std::shared_ptr<ITimerHandler> handler, CancellationToken token);
 
     CancellationTokenSource _routine;
     int _startValue = 0;
     int _currentValue = 0;
     bool _running = false;
     bool _paused = false;
+    bool _loop = false;
 };
 
 } // namespace Dravel::Advertisement

@@ -84,7 +84,7 @@ TEST_F(BaseScreenTest, OfOverlappingShowsAndHidesTheLaterDecides)
     EXPECT_EQ(Screens(), "A*");
 }
 
-TEST_F(BaseScreenTest, TakesNoPressFromTheStartOfItsHideUntilItIsShownAgain)
+TEST_F(BaseScreenTest, TakesPressesOnlyFromTheEndOfItsShowToTheStartOfItsHide)
 {
     LoadAndInitialize();
     int clicks = 0;
@@ -102,6 +102,16 @@ TEST_F(BaseScreenTest, TakesNoPressFromTheStartOfItsHideUntilItIsShownAgain)
     Finish(_screen->Show());
     Tap(Middle);
     EXPECT_EQ(clicks, 2);
+
+    // Coming in, it is hardly visible: the second tap of a double tap that closed the screen before it would land here.
+    Finish(_screen->Hide());
+    const auto show = _screen->Show();
+    RunFrames(2);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 2);
+    Finish(show);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(BaseScreenTest, ASkippedAnimationReportsStartAndEndInTheEndState)

@@ -28,7 +28,9 @@ void AnimatedUIPanel::Initialize()
 Task<> AnimatedUIPanel::Show(bool skipAnimation)
 {
     const CancellationToken token = TakeOver();
-    AcceptPresses(true);
+    // While it comes in, the panel is hardly visible yet, and a press would land on it unseen: the second tap of a
+    // double tap that closed the panel before it, say.
+    AcceptPresses(skipAnimation);
     _panel->SetActive(true);
     _targetCanvas->SetSortingOrder(_parameters->ForegroundSortOrder());
     if (skipAnimation) {
@@ -38,6 +40,9 @@ Task<> AnimatedUIPanel::Show(bool skipAnimation)
         _onShowStart.Emit();
         _animation = _parameters->Animation().ShowAnimation(*_panel, token);
         co_await _animation;
+        if (!token.IsCancellationRequested()) {
+            AcceptPresses(true);
+        }
     }
     _onShowEnd.Emit();
 }

@@ -16,7 +16,24 @@ void RaiseNegativeLevels(RoomProps& props)
 
 std::optional<PropsSaves> LoadPropsSaves(const ISaveService& saveService)
 {
-    auto rooms = saveService.FastLoad<PropsSaves>(PropsSavesKey);
+    auto rooms =
+        saveService.FastLoadWith<PropsSaves>(PropsSavesKey, [](const Engine::Json::Value& json, PropsSaves& all) {
+            for (const Engine::Json::Value& room : json.Members()) {
+                const auto skip = [&room](const std::string& prop, std::string_view reason) {
+                    Log::Error("[Props]: The saved prop '{}' of '{}' is unreadable and starts afresh: {}", prop,
+                               room.Name(), reason);
+                };
+                RoomProps props;
+                try {
+                    Engine::Json::ReadEach(room, props, skip);
+                } catch (const Engine::Json::Error& error) {
+                    Log::Error("[Props]: The saved props of '{}' are unreadable and start afresh: {}", room.Name(),
+                               error.what());
+                    continue;
+                }
+                all.insert_or_assign(room.Name(), std::move(props));
+            }
+        });
     if (rooms) {
         for (auto room = rooms->begin(); room != rooms->end(); ++room) {
             RaiseNegativeLevels(room.value());

@@ -30,8 +30,9 @@ using PropsSaves = tsl::ordered_map<std::string, RoomProps>;
 
 inline constexpr const char* PropsSavesKey = "PropsSaves";
 
-/// Nothing when the record is missing or unreadable. A negative level, which could never be raised and would lock the
-/// rest of the shop, reads as 0.
+/// Nothing when the record is missing. A damaged prop or room is left out and the rest is kept, so that one bad value
+/// never costs the player every room. A negative level, which could never be raised and would lock the rest of the
+/// shop, reads as 0.
 std::optional<PropsSaves> LoadPropsSaves(const ISaveService& saveService);
 
 /// Empty when nothing is saved for the room.

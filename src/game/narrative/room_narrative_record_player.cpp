@@ -80,7 +80,7 @@ void RoomNarrativeRecordPlayer::AddedUpgradeButtonRect(UpdateButtonType type, Re
 RoomNarrativeRecordPlayer::Progress& RoomNarrativeRecordPlayer::Record()
 {
     if (!_narrativesCompletedData) {
-        _narrativesCompletedData = _saveService->FastLoad<Progress>(NarrativeKey).value_or(Progress());
+        _narrativesCompletedData = _saveService->FastLoadEach<Progress>(NarrativeKey).value_or(Progress());
     }
     return *_narrativesCompletedData;
 }

@@ -76,6 +76,37 @@ public:
         return std::nullopt;
     }
 
+    /// Reads with `read(const Json::Value&, T&)`, which may keep what it can of a damaged text. Nothing only when the
+    /// key is missing: a text that is unreadable as a whole gives what `read` had got to, and the log says so. Whoever
+    /// writes the key next replaces it.
+    template <class T, class Reader>
+    std::optional<T> FastLoadWith(const std::string& key, Reader read) const
+    {
+        const auto text = Find(key);
+        if (!text) {
+            Log::Warning("Key '{}' not found", key);
+            return std::nullopt;
+        }
+        T value{};
+        try {
+            read(Engine::Json::Value::Parse(*text), value);
+        } catch (const Engine::Json::Error& error) {
+            Log::Error("Failed to deserialize key '{}': {}", key, error.what());
+        }
+        return value;
+    }
+
+    /// A map with text keys, read entry by entry: a damaged entry is left out, and the others are kept.
+    template <class Map>
+    std::optional<Map> FastLoadEach(const std::string& key) const
+    {
+        return FastLoadWith<Map>(key, [&key](const Engine::Json::Value& json, Map& map) {
+            Engine::Json::ReadEach(json, map, [&key](const std::string& name, std::string_view reason) {
+                Log::Error("Failed to deserialize '{}' of key '{}': {}", name, key, reason);
+            });
+        });
+    }
+
     /// Reports a missing or unreadable value in its result, and logs nothing.
     template <class T>
     Task<LoadResult<T>> LoadAsync(std::string key) const

@@ -247,6 +247,23 @@ private:
     }
 };
 
+/// Reads an object into a map with text keys, member by member: one that cannot be read is left out and handed to
+/// `skip` with the reason, so that a damaged entry costs only itself. Throws `Error` when the value is no object.
+template <class Map, class Skip>
+    requires std::same_as<typename Map::key_type, std::string>
+void ReadEach(const Value& json, Map& map, Skip&& skip)
+{
+    for (const Value& member : json.Members()) {
+        try {
+            typename Map::mapped_type value{};
+            Read(member, value);
+            map.insert_or_assign(member.Name(), std::move(value));
+        } catch (const Error& error) {
+            skip(member.Name(), error.what());
+        }
+    }
+}
+
 template <class First, class Second>
 struct Format<std::pair<First, Second>> {
     static void Write(Writer& writer, const std::pair<First, Second>& pair)

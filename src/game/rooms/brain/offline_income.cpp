@@ -28,7 +28,7 @@ Absence Absence::Since(DateTime exitTime, const Balancer& room, const ITimerHold
 RoomExitTime::RoomExitTime(Ref<ISaveService> saveService, const std::string& roomName)
     : _saveService(std::move(saveService)),
       _roomExitKey(ExitTimeKey + roomName),
-      _exitTimes(_saveService->FastLoad<Record>(ExitTimeKey).value_or(Record()))
+      _exitTimes(_saveService->FastLoadEach<Record>(ExitTimeKey).value_or(Record()))
 {}
 
 std::optional<DateTime> RoomExitTime::Get() const

@@ -44,12 +44,16 @@ TEST_F(BalanceTest, ALookupOutsideTheTableIsLoggedAndAnswered)
 
 TEST_F(BalanceTest, TheFilesWinOverTheCoefficientsUnlessTheyAreMalformed)
 {
-    WriteContentFile("cps.json", R"({"Coins":[[[0]]]})");
-    WriteContentFile("prices.json", R"({"Coins":[[[1,2],[3,4],[5,6]],[[7,8],[9,10],[11,12]]]})");
+    const std::string coins = R"("Coins":[[[1,2],[3,4],[5,6]],[[7,8],[9,10],[11,12]]])";
+    WriteContentFile("cps.json", R"({"Coins":[[[0]]],"Gems":[[[0]]]})");
+    WriteContentFile("prices.json", "{" + coins + R"(,"Gems":[[[0]]]})");
     EXPECT_EQ(Load<Balancer>("home")->GetPrice(1, 1, 0), 9);
     EXPECT_THAT(Logged(), Not(Contains(HasSubstr("Trying rebake"))));
 
-    for (const char* text : {"", "null", R"({"Coins":[]})", R"({"Coins":[[[1]],[[1,2]]]})", R"({"Coins":[[1]]})"}) {
+    // Tables without a currency would put all of its props out of reach.
+    const std::string withoutGems = "{" + coins + "}";
+    for (const std::string text :
+         {"", "null", R"({"Coins":[]})", R"({"Coins":[[[1]],[[1,2]]]})", R"({"Coins":[[1]]})", withoutGems.c_str()}) {
         WriteContentFile("prices.json", text);
         EXPECT_EQ(Load<Balancer>("home")->GetPrice(0, 0, 0), 10) << text;
     }

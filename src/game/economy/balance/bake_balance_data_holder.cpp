@@ -47,7 +47,15 @@ BakedBalance BakeBalanceDataHolder::ReadBakedData() const
     if (!_cpsAsset || !_priceAsset) {
         throw std::runtime_error("_cpsAsset or _priceAsset is not set");
     }
-    return {ParseBalanceTables(_cpsAsset->Text()), ParseBalanceTables(_priceAsset->Text())};
+    BakedBalance tables{ParseBalanceTables(_cpsAsset->Text()), ParseBalanceTables(_priceAsset->Text())};
+    // Tables that lack a currency would price all of its props as out of reach.
+    for (const auto& [money, builds] : _rawDynamicData) {
+        if (money && (!tables.BakedDynamicCPS.contains(money->MoneyKey) ||
+                      !tables.BakedDynamicPrice.contains(money->MoneyKey))) {
+            throw std::runtime_error(fmt::format("the baked tables lack '{}'", money->MoneyKey));
+        }
+    }
+    return tables;
 }
 
 void BakeBalanceDataHolder::WriteData(BakedBalance& tables) const

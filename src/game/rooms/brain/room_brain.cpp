@@ -60,6 +60,7 @@ void RoomBrain::UpdateData()
 void RoomBrain::UpdateStateText()
 {
     _boosterShop->UpdateBuyState();
+    _clickUpdater->UpdateBuyState();
     _moneyView->UpdateView();
 }
 
@@ -160,7 +161,6 @@ void RoomBrain::PassiveTick()
 
     UpdateStateText();
     _roomShop->UpdatePrices();
-    _clickUpdater->UpdateBuyState();
 }
 
 void RoomBrain::BoosterEndHandler(const std::string& name)

@@ -18,17 +18,36 @@ public:
 };
 
 using ScreenA = Probe<IScreenA, PopupType::SETTING>;
-using ScreenB = Probe<IScreenB, PopupType::RATE_US>;
+
+/// Screen B's scene has an installer of its own, whose service it is given.
+class ScreenB final : public ProbeScreen, public IScreenB {
+public:
+    ScreenB() : ProbeScreen(PopupType::RATE_US) {}
+
+    void Construct(Ref<Journal> journal, Ref<Ledger> ledger)
+    {
+        ProbeScreen::Construct(std::move(journal));
+        this->ledger = ledger->weak_from_this();
+    }
+
+    ENGINE_FIELDS(ScreenB, (ProbeScreen))
+};
+
 using ScreenC = Probe<IScreenC, PopupType::BANK>;
 
 struct JournalInstaller final : Zarnoc::AScriptableInstaller {
     void Install(Engine::ContainerBuilder& builder) override { builder.Register<Journal>(); }
 };
 
+struct LedgerInstaller final : Zarnoc::AScriptableInstaller {
+    void Install(Engine::ContainerBuilder& builder) override { builder.Register<Ledger>(); }
+};
+
 ENGINE_REGISTER_COMPONENT(ScreenA);
 ENGINE_REGISTER_COMPONENT(ScreenB);
 ENGINE_REGISTER_COMPONENT(ScreenC);
 ENGINE_REGISTER_ASSET(JournalInstaller);
+ENGINE_REGISTER_ASSET(LedgerInstaller);
 
 } // namespace
 
@@ -66,6 +85,7 @@ void ScreenTest::SetUp()
 {
     UiTest::SetUp();
     WriteContent("config/journal", "type: JournalInstaller");
+    WriteContent("config/ledger", "type: LedgerInstaller");
     LoadScene("[{name: Root, SceneInstaller: {_mainInstallers: [config/journal]}}]");
     _journal = Find<Zarnoc::SceneInstaller>()->GetContainer().Resolve<Journal>();
 
@@ -81,7 +101,7 @@ std::string ScreenTest::ScreenObjects(std::string_view name, std::string_view an
 {
     return fmt::format(R"(
   - name: {0}
-    UISceneInstaller: {{_uiScreen: .}}
+    UISceneInstaller: {{_uiScreen: ., _mainInstallers: [{2}]}}
     Canvas: {{}}
     Screen{0}: {{_animatedUiPanel: .}}
     AnimatedUIPanel:
@@ -97,7 +117,7 @@ std::string ScreenTest::ScreenObjects(std::string_view name, std::string_view an
         rect: {{anchor: stretch}}
         children: [{{name: Button, rect: {{anchor: stretch}}, Button: {{}}}}]
 )",
-                       name, animation);
+                       name, animation, name == "B" ? "config/ledger" : "");
 }
 
 void ScreenTest::FailAt(const std::string& line)

@@ -17,10 +17,16 @@ struct Journal {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
+/// A service of the scope of screen B's own scene, which its screen is given.
+struct Ledger final : std::enable_shared_from_this<Ledger> {};
+
 /// A popup, and so also a screen, that reports its steps under the name of its object.
 class ProbeScreen : public Quorbel::Rerudar::ABasePopup {
 public:
     void Construct(Ref<Journal> journal) { _journal = std::move(journal); }
+
+    /// What the screen's own scope holds, if it has an installer.
+    std::weak_ptr<Ledger> ledger;
 
     Task<> InitializeAsync() override;
     Task<> Show() override;

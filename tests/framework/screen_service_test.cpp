@@ -56,8 +56,11 @@ TEST_F(ScreenServiceTest, SwapsScenesInOrderAndLeavesNothingAlive)
     const Ref<IScreenB> second = Finish(swap);
     EXPECT_EQ(Screens(), "B*");
     EXPECT_TRUE(memoryOfA.expired());
+    const std::weak_ptr ledgerOfB = second.As<ProbeScreen>()->ledger;
+    ASSERT_FALSE(ledgerOfB.expired());
 
     Finish(_service.HideCurrentScreen());
+    EXPECT_TRUE(ledgerOfB.expired()) << "the services of a scene's own scope end with it";
     EXPECT_FALSE(second);
     EXPECT_TRUE(_service.HideCurrentScreen().IsCompleted());
     EXPECT_EQ(Scenes().ObjectCount(), objectsBefore);
@@ -198,6 +201,21 @@ TEST_F(ScreenTest, ANonUnloadableSceneIsLoadedOnceAndStays)
     Finish(cache.ReleaseScene<IScreenA>());
     EXPECT_TRUE(screen);
     EXPECT_EQ(Screens(), "A");
+}
+
+TEST_F(ScreenTest, ASceneWhoseControllerIsGoneIsUnloadedAndLoadedAfresh)
+{
+    Brindlework::Extended::SceneCache<IUiScreen> cache;
+    cache.RegisterScene<IScreenA>(Engine::SceneReference("scenes/A"));
+    const std::size_t scenesBefore = Scenes().Scenes().size();
+    const auto first = Finish(cache.GetSceneController<IScreenA>());
+    first.As<ProbeScreen>()->Object().Destroy();
+    RunFrames(1);
+
+    EXPECT_TRUE(Finish(cache.GetSceneController<IScreenA>()));
+    EXPECT_EQ(Scenes().Scenes().size(), scenesBefore + 1) << "the first copy must not stay loaded beside the second";
+    Finish(cache.ReleaseScene<IScreenA>());
+    EXPECT_EQ(Scenes().Scenes().size(), scenesBefore);
 }
 
 TEST_F(ScreenTest, AnExclusiveServiceFinishesOneCallBeforeTheNextAndSurvivesAFailure)

@@ -64,6 +64,10 @@ public:
         const auto turn = _scenes.at(type).requests.Join();
         co_await turn.Wait();
         if (!_loadedScenes[type].controller) {
+            // A scene whose controller has been destroyed is of no more use, and would otherwise stay loaded for ever.
+            if (_loadedScenes[type].scene) {
+                co_await UnloadScene(type);
+            }
             co_await LoadScene(type);
         }
         const Ref<TSceneController> controller = _loadedScenes[type].controller;
@@ -113,7 +117,9 @@ private:
     Task<> UnloadScene(std::type_index type)
     {
         const LoadedScene loaded = _loadedScenes[type];
-        co_await Run(_onUnload, loaded.controller);
+        if (loaded.controller) {
+            co_await Run(_onUnload, loaded.controller);
+        }
         co_await Scenes().UnloadAsync(loaded.scene);
     }
 

@@ -51,6 +51,17 @@ void ForEachProperty(const T& record, Visitor&& visit)
         [&](auto property) { visit(std::string_view(property.name), (record.*property.pointer)()); });
 }
 
+/// Whether the table has a computed property of that name.
+template <HasFields T>
+bool HasProperty(std::string_view name)
+{
+    using namespace boost::describe;
+    bool found = false;
+    boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited | mod_function>>(
+        [&](auto property) { found = found || name == property.name; });
+    return found;
+}
+
 template <NamedEnum T>
 void ForEachEnumerator(FunctionRef<void(std::string_view name, T value)> visit)
 {

@@ -92,6 +92,7 @@ TEST_F(JsonConventions, StoredTextsReadAndWriteAsTheFormatSays)
         {Through<std::map<Fruit, int>>, R"({"Apple":1,"1":2})", R"({"Apple":1,"Pear":2})"},
 
         {Through<Basket>, "{}", freshBasket},
+        {Through<Basket>, R"({"total":0,"Total":1})", freshBasket},
         {Through<Basket>, R"({"OWNER":"Pip","counts":[1],"Favourite":1,"Weight":[{}],"total":5})",
          R"({"Owner":"Pip","Counts":[7,1],"Favourite":1,"total":5,"Total":2})"},
         {Through<Basket>, R"({"Counts":null})", "unreadable"},

@@ -210,7 +210,8 @@ private:
 };
 
 /// A record is an object of its fields and then its computed properties. Reading matches names exactly and then
-/// ignoring case; it skips members that the record lacks, and leaves alone the fields that the text lacks.
+/// ignoring case; it skips the computed properties and the members that the record lacks, and leaves alone the fields
+/// that the text lacks.
 template <HasFields T>
 struct Format<T> {
     static void Write(Writer& writer, const T& record)
@@ -227,7 +228,8 @@ struct Format<T> {
     static void Read(const Value& json, T& record)
     {
         for (const Value& member : json.Members()) {
-            if (!ReadMember(member, record, Detail::EqualExactly)) {
+            // A property that was written is not read back, also where a field's name differs from it only in case.
+            if (!ReadMember(member, record, Detail::EqualExactly) && !HasProperty<T>(member.Name())) {
                 ReadMember(member, record, Detail::EqualIgnoringCase);
             }
         }

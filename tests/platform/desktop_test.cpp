@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 #include "platform/environment.hpp"
 #include "platform/log_output.hpp"
+#include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -83,6 +84,22 @@ TEST(LogOutput, TheFileStaysBoundedAndAnUnwritableOneIsNoFailure)
     }
     EXPECT_THAT(bytes, testing::AllOf(testing::Gt(900U), testing::Le(2000U)));
     EXPECT_FALSE(Platform::LogToFile(folder.Path() + "/game.log/below_a_file"));
+}
+
+TEST(SdlDevice, OpensOnlyWebAddresses)
+{
+    std::vector<std::string> warnings;
+    const Subscription listening = Log::AddSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    // Each of these would have the system's opener run a file, or read an option.
+    for (const char* address : {"file:///bin/sh", "-e", "/etc/passwd", "javascript:alert(1)"}) {
+        Platform::SdlDevice().OpenAddress(address);
+    }
+    EXPECT_EQ(warnings.size(), 4U);
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("is not a web address, and is not opened")));
 }
 
 TEST(SystemClock, FollowsDaylightSaving)

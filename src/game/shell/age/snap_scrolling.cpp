@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Quorbel::AgeNeutralScreen {
 
@@ -22,16 +23,20 @@ void SnapScrolling::Start()
 {
     _ageOptions = {AddEntry(_firstElementTemplate, 0)};
     _panelPositions = {0};
-    const float height = _ageOptions.front()->Transform().Size().y;
-    const float pitch = height + static_cast<float>(_spaceSize);
+    // The entries stand one age entry's height and a space apart.
+    std::optional<float> pitch;
     float y = 0;
     for (int age = _count; age >= 1; --age) {
-        y += pitch;
-        _ageOptions.emplace_back(AddEntry(_defaultElementTemplate, y))->SetAge(age);
+        const Ref<AgeOption> entry = AddEntry(_defaultElementTemplate, 0);
+        pitch = pitch.value_or(entry->Transform().Size().y + static_cast<float>(_spaceSize));
+        y += *pitch;
+        entry->Transform().SetPosition({entry->Transform().Position().x, y});
+        entry->SetAge(age);
+        _ageOptions.push_back(entry);
         _panelPositions.push_back(-y);
     }
-    AddEntry(_lastElementTemplate, y + pitch);
-    Transform().SetLength(1, y + height);
+    AddEntry(_lastElementTemplate, y + pitch.value_or(0));
+    Transform().SetLength(1, y + _ageOptions.front()->Transform().Size().y);
     _scrollRect->OnDraggingChanged().Subscribe([this](bool dragging) { Scrolling(dragging); }).AddTo(*this);
 }
 

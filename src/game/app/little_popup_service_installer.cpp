@@ -1,5 +1,6 @@
 #include "engine/assets/asset_type.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/navigation/little_popup_service.hpp"
 #include "game/navigation/screen_services.hpp"
 
 namespace Quorbel::Rerudar::Config {
@@ -18,6 +19,9 @@ private:
     std::shared_ptr<View::LittlePopupProvider> CreateLittlePopupProvider() const
     {
         auto popups = std::make_shared<View::LittlePopupProvider>();
+        if (_confirmationPopupScene) {
+            popups->RegisterScene<View::IConfirmationPopup>(_confirmationPopupScene);
+        }
         return popups;
     }
 

@@ -17,7 +17,7 @@ void CustomContentSizeFitter::SetDirty()
 void CustomContentSizeFitter::HandleSelfFittingAlongAxis(Engine::Axis axis)
 {
     if ((axis == Engine::Horizontal ? m_HorizontalFit : m_VerticalFit) != EFitMode::Unconstrained) {
-        Transform().SetLength(axis, Engine::Layout::PreferredSize(Object(), axis) + _offset);
+        Transform().SetLength(axis, Engine::Layout::PreferredSize(Object(), axis) + offset);
     }
 }
 

@@ -25,17 +25,17 @@ public:
     void HandleSelfFittingAlongAxis(Engine::Axis axis);
 
 protected:
-    explicit CustomContentSizeFitter(float offset) : _offset(offset) {}
+    explicit CustomContentSizeFitter(float margin) : offset(margin) {}
 
 private:
     void FitSelf(Engine::Axis axis) final { HandleSelfFittingAlongAxis(axis); }
     void SetMode(EFitMode& field, EFitMode mode);
 
-    float _offset = 200.0F;
+    float offset = 200.0F;
     EFitMode m_HorizontalFit = EFitMode::Unconstrained;
     EFitMode m_VerticalFit = EFitMode::Unconstrained;
 
-    ENGINE_FIELDS(CustomContentSizeFitter, (), _offset, m_HorizontalFit, m_VerticalFit)
+    ENGINE_FIELDS(CustomContentSizeFitter, (), offset, m_HorizontalFit, m_VerticalFit)
 };
 
 /// The fitter of the shop's lists, whose margin is wider.

@@ -49,7 +49,11 @@ void RoomNarrativeRecordPlayer::ForceNarrative(const std::string& currentRoomKey
         AimSpotlightAt(UpdateButtonType::GENERAL_CLICK);
     }
     Record()[currentRoomKey] = id;
-    _narrativeService->Play(currentRoomKey, id, [this] { Save(); });
+    _narrativeService->Play(currentRoomKey, id, [this, currentRoomKey, id] {
+        int& told = _told[currentRoomKey];
+        told = std::max(told, id);
+        Save();
+    });
 }
 
 bool RoomNarrativeRecordPlayer::IsClickTipComplete()
@@ -81,13 +85,24 @@ RoomNarrativeRecordPlayer::Progress& RoomNarrativeRecordPlayer::Record()
 {
     if (!_narrativesCompletedData) {
         _narrativesCompletedData = _saveService->FastLoadEach<Progress>(NarrativeKey).value_or(Progress());
+        _told = *_narrativesCompletedData;
+        _told.erase(ClickCounterTipKey);
     }
     return *_narrativesCompletedData;
 }
 
+// A part that was started but has not ended is left out, so that a game ended in the middle of it tells it again.
 void RoomNarrativeRecordPlayer::Save()
 {
-    _saveService->FastSave(NarrativeKey, Record());
+    Progress saved;
+    for (const auto& [key, value] : Record()) {
+        if (key == ClickCounterTipKey) {
+            saved.emplace(key, value);
+        } else if (const auto told = _told.find(key); told != _told.end()) {
+            saved.emplace(key, told->second);
+        }
+    }
+    _saveService->FastSave(NarrativeKey, saved);
 }
 
 void RoomNarrativeRecordPlayer::AimSpotlightAt(UpdateButtonType type)

@@ -36,7 +36,8 @@ public:
     void AddedUpgradeButtonRect(UpdateButtonType type, Ref<Engine::SceneObject> rect);
 
 private:
-    /// The highest part started for each room, and the count of taps.
+    /// The highest part started for each room, and the count of taps. What is saved holds only the parts that have
+    /// been told to their end.
     using Progress = tsl::ordered_map<std::string, int>;
 
     Progress& Record();
@@ -46,6 +47,8 @@ private:
     Ref<INarrativeService> _narrativeService;
     Ref<ISaveService> _saveService;
     std::optional<Progress> _narrativesCompletedData;
+    /// The highest part of each room that has been told to its end.
+    Progress _told;
     std::map<UpdateButtonType, Ref<Engine::SceneObject>> _buttonsRectDictionary;
     bool _isCountingClicks = false;
 };

@@ -26,6 +26,8 @@ TEST_F(BalanceTest, TheDefaultCurvesGiveTheKnownFigures)
     }
     EXPECT_FLOAT_EQ(home->ClickConfig->GetClickIncome(1), 0.52F);
     EXPECT_FLOAT_EQ(home->ClickConfig->GetClickPrice(1), 10.15F);
+    // Far up the curve a tap would earn more than a float holds; it earns the largest balance.
+    EXPECT_EQ(home->ClickConfig->GetClickIncome(3000), MoneyLimit);
 }
 
 TEST_F(BalanceTest, ALookupOutsideTheTableIsLoggedAndAnswered)

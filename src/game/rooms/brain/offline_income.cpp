@@ -43,4 +43,10 @@ void RoomExitTime::SetToNow()
     _saveService->SaveAsync(ExitTimeKey, _exitTimes).Forget();
 }
 
+void RoomExitTime::KeepUpToDate()
+{
+    _exitTimes[_roomExitKey] = Time::Now();
+    _saveService->FastSave(ExitTimeKey, _exitTimes);
+}
+
 } // namespace Quorbel::Rerudar

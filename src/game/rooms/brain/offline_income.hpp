@@ -30,6 +30,10 @@ public:
     std::optional<DateTime> Get() const;
     void SetToNow();
 
+    /// The same without a cloud upload, for every second that the player is in the room: a game that is killed there
+    /// then owes no absence for the time that was played.
+    void KeepUpToDate();
+
 private:
     using Record = tsl::ordered_map<std::string, DateTime>;
 

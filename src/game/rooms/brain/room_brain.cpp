@@ -158,6 +158,9 @@ void RoomBrain::PassiveTick()
     Earn(income);
     _lastSecondIncome = income;
     _lastSecondManualIncome = 0;
+    if (_exitTime) {
+        _exitTime->KeepUpToDate();
+    }
 
     UpdateStateText();
     _roomShop->UpdatePrices();

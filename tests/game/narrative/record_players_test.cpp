@@ -117,6 +117,10 @@ TEST_F(RecordPlayersTest, AStoryPartPlaysOnceAndNeverAfterALaterOne)
     Room().ForceNarrative("Korrik", 0);
     EXPECT_THAT(TakePlayed(), ElementsAre("Attic 0 nothing", "Attic 2 nothing", "Korrik 0 Bench"));
 
+    // Only what has been told to its end is saved, so a game ended in the middle of a part tells it again.
+    Narratives().CompleteOldest();
+    EXPECT_EQ(Preferences().Read("RoomNarrative"), R"({"Attic":0})");
+    Narratives().CompleteOldest();
     Narratives().CompleteOldest();
     EXPECT_EQ(Preferences().Read("RoomNarrative"), R"({"Attic":2,"Korrik":0})");
 }

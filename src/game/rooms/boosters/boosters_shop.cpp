@@ -85,6 +85,7 @@ bool BoostersShop::BuyBooster(const std::string& name, float price)
     _busService->SetTimer(booster->CooldownKey(), now, booster->Cooldown);
     UpdateBuyState();
     _roomBrain->BoosterStartHandler(name);
+    _roomBrain->UpdateStateText();
     return true;
 }
 

@@ -43,7 +43,7 @@ public:
     bool BuyBooster(const std::string& name, float price);
 
 private:
-    void OnOpened() override { UpdateBuyState(); }
+    void OnOpening() override { UpdateBuyState(); }
 
     Engine::Prefab _pfb;
     Ref<Engine::ScrollView> _container;

@@ -84,6 +84,8 @@ const MoneyContainer& LocalRoomShop::MoneyContainer() const
 
 void LocalRoomShop::OnOpening()
 {
+    // The rows follow the balance once a second; one that the player opens must be right at once.
+    UpdatePrices();
     _showcase->Open();
 }
 

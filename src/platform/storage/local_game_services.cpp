@@ -9,8 +9,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* Schema =
-    "CREATE TABLE IF NOT EXISTS cloud (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID";
+// As in the preferences, a table of another shape, such as one that could hold two copies, counts as damage.
+constexpr const char* Schema = R"(
+    CREATE TABLE IF NOT EXISTS cloud (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID;
+    SELECT key, text FROM cloud LIMIT 0;
+    INSERT INTO cloud SELECT '', '' WHERE 0 ON CONFLICT (key) DO NOTHING)";
 
 std::unique_ptr<SqliteDatabase> OpenIn(const std::string& folder)
 {

@@ -5,10 +5,12 @@
 namespace Platform {
 namespace {
 
-// The query makes a table of another shape count as damage.
+// The two queries make a table of another shape count as damage: other columns, or a key that does not keep one row
+// a key, which every commit would then fail on. Neither reads or writes a row.
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID;
-    SELECT key, text FROM preferences LIMIT 0)";
+    SELECT key, text FROM preferences LIMIT 0;
+    INSERT INTO preferences SELECT '', '' WHERE 0 ON CONFLICT (key) DO NOTHING)";
 
 SqliteDatabase OpenIn(const std::string& folder)
 {

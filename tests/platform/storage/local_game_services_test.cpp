@@ -1,4 +1,5 @@
 #include "platform/storage/local_game_services.hpp"
+#include "platform/storage/sqlite_database.hpp"
 #include "support/engine_test.hpp"
 
 namespace Testing {
@@ -63,6 +64,21 @@ TEST_F(LocalGameServicesTest, InstallationsThatShareTheFolderShareTheCloud)
     services.WriteCloud("save", "old");
     services.WriteCloud("save", "new");
     EXPECT_EQ(other.ReadCloud("save"), "new");
+}
+
+TEST_F(LocalGameServicesTest, ACloudTableThatCouldHoldTwoCopiesIsSetAside)
+{
+    TemporaryFolder other;
+    {
+        Platform::SqliteDatabase made(
+            fmt::format("{}/{}", other.Path(), LocalGameServices::FileName), Platform::SqliteDatabase::Access::Shared,
+            "CREATE TABLE cloud (key TEXT, text TEXT); INSERT INTO cloud VALUES ('save', 'old')");
+    }
+    LocalGameServices fresh(other.Path(), "Aru");
+    ASSERT_TRUE(fresh.IsAvailable());
+    fresh.WriteCloud("save", "new");
+    fresh.WriteCloud("save", "newer");
+    EXPECT_EQ(fresh.ReadCloud("save"), "newer");
 }
 
 TEST_F(LocalGameServicesTest, AnUnusableFolderMakesThemUnavailable)

@@ -135,11 +135,20 @@ TEST_F(SqlitePreferencesTest, WhatIsWrittenOnTheWayOutIsCommittedWithoutAFrame)
 TEST_F(SqlitePreferencesTest, ADamagedFileIsSetAsideUntouchedAndPlayStartsAfresh)
 {
     constexpr std::size_t Page = 4096;
-    const std::array<std::function<void(std::string&)>, 4> damages{
+    const std::string keyless = fmt::format("{}/keyless", data.Path());
+    {
+        Platform::SqliteDatabase made(
+            keyless, Platform::SqliteDatabase::Access::Exclusive,
+            "CREATE TABLE preferences (key TEXT, text TEXT); INSERT INTO preferences VALUES ('coins', '5')");
+    }
+    const std::string keylessBytes = BytesOf(keyless);
+    const std::array<std::function<void(std::string&)>, 5> damages{
         [](std::string& bytes) { bytes = "This has never been a database"; },
         [](std::string& bytes) { bytes.resize(Page + 100); },
         [](std::string& bytes) { bytes.replace(Page, Page, Page, '\x5a'); },
         [](std::string& bytes) { bytes.replace(bytes.find("text TEXT"), 4, "tixt"); },
+        // A table that could hold a key twice, on which every commit would fail.
+        [&keylessBytes](std::string& bytes) { bytes = keylessBytes; },
     };
     for (int count = 0; const auto& damage : damages) {
         SCOPED_TRACE(++count);

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/time/frame_loop.hpp"
+#include "engine/core/unhandled.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace Engine {
@@ -32,8 +33,9 @@ void Layout::ForceAll()
 {
     for (const auto& scene : Runtime::Get<SceneManager>().Scenes()) {
         for (const auto& root : scene->roots) {
+            // One tree whose layout fails leaves the others laid out.
             if (root->IsActiveSelf()) {
-                Settle(*root);
+                Guarded([&] { Settle(*root); });
             }
         }
     }

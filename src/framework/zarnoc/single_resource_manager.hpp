@@ -119,26 +119,28 @@ private:
         const std::optional<std::type_index> oldType = _currentType;
         const Ref<T> old = _currentResource;
         const Task<> returned = StartReturn();
+        const Task<> oldReturned = old ? _returns.at(*oldType) : CompletedTask();
         _getAction = MakeCurrent(type, resource);
-        return FinishSwap(returned, _getAction, resource, old, oldType);
+        return FinishSwap(oldReturned, returned, _getAction, resource, old, oldType);
     }
 
     /// When the old resource could not be returned, it is still there: it stays current, and the new one is not
     /// recorded, unless another request has already taken its place.
-    Task<> FinishSwap(Task<> returned, Task<> getAction, Ref<T> resource, Ref<T> old,
+    Task<> FinishSwap(Task<> oldReturned, Task<> returned, Task<> getAction, Ref<T> resource, Ref<T> old,
                       std::optional<std::type_index> oldType)
     {
+        bool oldStays = false;
         try {
-            co_await returned;
+            co_await oldReturned;
         } catch (...) {
-            if (old && (!_currentResource || _currentResource == resource)) {
-                _currentType = oldType;
-                _currentResource = old;
-                _getAction = CompletedTask();
-            }
-            throw;
+            oldStays = true; // The failure itself comes with the returns below.
         }
-        co_await getAction;
+        if (oldStays && old && (!_currentResource || _currentResource == resource)) {
+            _currentType = oldType;
+            _currentResource = old;
+            _getAction = CompletedTask();
+        }
+        co_await WhenAll({returned, getAction});
     }
 
     Task<> MakeCurrent(std::type_index type, Ref<T> resource)

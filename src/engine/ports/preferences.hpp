@@ -15,6 +15,8 @@ public:
 
     virtual std::optional<std::string> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, std::string text) = 0;
+    /// Forgets a key, with the next commit.
+    virtual void Erase(std::string_view key) = 0;
 
     /// Stores all writes since the last commit together. When it cannot, they wait for a later commit.
     virtual void Commit() = 0;

@@ -11,24 +11,29 @@ struct MemoryPreferences final : IPreferences {
     using Texts = std::map<std::string, std::string, std::less<>>;
 
     Texts committed;
-    Texts pending;
+    /// What the next commit writes; no text erases its key.
+    std::map<std::string, std::optional<std::string>, std::less<>> pending;
 
     std::optional<std::string> Read(std::string_view key) const override
     {
-        for (const Texts* texts : {&pending, &committed}) {
-            if (const auto found = texts->find(key); found != texts->end()) {
-                return found->second;
-            }
+        if (const auto found = pending.find(key); found != pending.end()) {
+            return found->second;
         }
-        return std::nullopt;
+        const auto found = committed.find(key);
+        return found == committed.end() ? std::nullopt : std::optional(found->second);
     }
 
     void Write(std::string_view key, std::string text) override { pending[std::string(key)] = std::move(text); }
+    void Erase(std::string_view key) override { pending[std::string(key)] = std::nullopt; }
 
     void Commit() override
     {
         for (auto& [key, text] : pending) {
-            committed[key] = std::move(text);
+            if (text) {
+                committed[key] = std::move(*text);
+            } else {
+                committed.erase(key);
+            }
         }
         pending.clear();
     }

@@ -56,12 +56,11 @@ private:
         }
     }
 
-    /// Also in the middle of a narrative, which it cuts short.
+    /// Always open: also in the middle of a narrative, which it cuts short, or of another move, which it overtakes.
     void OpenMainMenu()
     {
-        if (!_isOpenProcess) {
-            MoveTo<IMainMenuScreen>().Forget();
-        }
+        _popupService->HideCurrentScreen().Forget();
+        MoveBehindCloud<IMainMenuScreen>(_mainScreenService).Forget();
     }
 
     template <class TScreen>

@@ -53,6 +53,13 @@ void SqlitePreferences::Write(std::string_view key, std::string text)
     }
 }
 
+void SqlitePreferences::Erase(std::string_view key)
+{
+    if (Read(key)) {
+        _pending.insert_or_assign(std::string(key), std::nullopt);
+    }
+}
+
 void SqlitePreferences::Commit()
 {
     if (_pending.empty()) {
@@ -74,12 +81,20 @@ void SqlitePreferences::StorePending()
 {
     _database.Transact([this] {
         for (const auto& [key, text] : _pending) {
-            _database.Run("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET text = ?2",
-                          {key, text});
+            if (text) {
+                _database.Run("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET text = ?2",
+                              {key, *text});
+            } else {
+                _database.Run("DELETE FROM preferences WHERE key = ?1", {key});
+            }
         }
     });
     for (auto& [key, text] : std::exchange(_pending, {})) {
-        _committed.insert_or_assign(key, std::move(text));
+        if (text) {
+            _committed.insert_or_assign(key, std::move(*text));
+        } else {
+            _committed.erase(key);
+        }
     }
 }
 

@@ -16,6 +16,7 @@ public:
 
     std::optional<std::string> Read(std::string_view key) const override;
     void Write(std::string_view key, std::string text) override;
+    void Erase(std::string_view key) override;
     void Commit() override;
     void Discard() override { _pending.clear(); }
 
@@ -29,7 +30,8 @@ private:
 
     SqliteDatabase _database;
     Texts _committed;
-    Texts _pending;
+    /// No text erases its key.
+    std::map<std::string, std::optional<std::string>, std::less<>> _pending;
     bool _isFailing = false;
 };
 

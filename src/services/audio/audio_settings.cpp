@@ -1,6 +1,7 @@
 #include "services/audio/audio_settings.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorbel::Rerudar::View::Audio {
 
@@ -22,8 +23,8 @@ Task<> AudioSettings::InitializeAsync()
     }
     const auto loaded = co_await _saveService->LoadAsync<SaveData>(_savefile);
     const SaveData& data = loaded.Successful ? loaded.ResultData : _defaults;
-    Adopt(_sfxSettings->SoundVolume(), data.SoundVolume);
-    Adopt(_bgmSettings->MusicVolume(), data.MusicVolume);
+    Adopt(_sfxSettings->SoundVolume(), data.SoundVolume, _defaults.SoundVolume);
+    Adopt(_bgmSettings->MusicVolume(), data.MusicVolume, _defaults.MusicVolume);
 }
 
 void AudioSettings::Tick()
@@ -33,10 +34,10 @@ void AudioSettings::Tick()
     }
 }
 
-void AudioSettings::Adopt(ReactiveProperty<float>& volume, float stored)
+void AudioSettings::Adopt(ReactiveProperty<float>& volume, float stored, float fallback)
 {
     // A damaged record must not deafen anyone.
-    volume.Set(std::clamp(stored, 0.0F, 1.0F));
+    volume.Set(std::isnan(stored) ? fallback : std::clamp(stored, 0.0F, 1.0F));
     volume.Subscribe([this](float) { isDirty = true; }).AddTo(_disposablesCache);
 }
 

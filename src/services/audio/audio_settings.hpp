@@ -42,7 +42,7 @@ public:
     const ReactiveProperty<float>& SoundVolume() const override { return _sfxSettings->SoundVolume(); }
 
 private:
-    void Adopt(ReactiveProperty<float>& volume, float stored);
+    void Adopt(ReactiveProperty<float>& volume, float stored, float fallback);
     Task<> Save();
 
     Ref<ISaveService> _saveService;

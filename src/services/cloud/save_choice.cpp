@@ -101,7 +101,9 @@ bool HoldsProgress(const SaveMap& save, const std::vector<std::string>& notProgr
 bool CloudWins(const SaveMap& local, const SaveMap& cloud, const std::vector<std::string>& notProgress)
 {
     if (!cloud.contains(SaveKeyGameProgress)) {
-        return !HoldsProgress(local, notProgress) && HoldsProgress(cloud, notProgress);
+        // Settings alone are more than a machine that has only ever started holds.
+        return (!HoldsProgress(local, notProgress) && HoldsProgress(cloud, notProgress)) ||
+               (!HoldsProgress(local, {}) && HoldsProgress(cloud, {}));
     }
     if (!local.contains(SaveKeyGameProgress)) {
         return true;

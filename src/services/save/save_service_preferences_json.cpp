@@ -53,12 +53,21 @@ Task<> SaveServicePreferencesJson::ActualizeData()
     WriteIfAbsent(CreatedCloudDate, now);
     WriteIfAbsent(CloseTime, now);
 
-    SaveMap& chosen = cloud.Successful && CloudWins(local, cloud.ResultData, _notProgress) ? cloud.ResultData : local;
+    const bool cloudWins = cloud.Successful && CloudWins(local, cloud.ResultData, _notProgress);
+    SaveMap& chosen = cloudWins ? cloud.ResultData : local;
     chosen.try_emplace(UploadedCloudDate, now);
     chosen.try_emplace(CreatedCloudDate, now);
     chosen[GameVersion] = Serialize(std::string(Engine::ApplicationVersion()));
     for (const auto& [key, text] : chosen) {
         _preferences->Write(key, text);
+    }
+    // The copy that wins does so whole: what only this machine held would come back beside it at the next start.
+    if (cloudWins) {
+        for (const auto& [key, text] : local) {
+            if (!chosen.contains(key) && key != CloseTime) {
+                _preferences->Erase(key);
+            }
+        }
     }
     _currentData = std::make_shared<SaveMap>(std::move(chosen));
 

@@ -86,6 +86,7 @@ struct StumblingPreferences final : Engine::IPreferences {
     std::optional<std::string> Read(std::string_view key) const override { return store.Read(key); }
     void Commit() override { store.Commit(); }
     void Discard() override { store.Discard(); }
+    void Erase(std::string_view key) override { store.Erase(key); }
 
     void Write(std::string_view key, std::string text) override
     {

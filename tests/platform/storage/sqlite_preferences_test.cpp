@@ -103,9 +103,14 @@ TEST_F(SqlitePreferencesTest, AKillKeepsFinishedFramesByteForByteAndNothingLater
     for (const auto& [key, text] : texts) {
         preferences->Write(key, text);
     }
+    preferences->Write("erased", "1");
+    RunFrames();
+    preferences->Erase("erased");
+    EXPECT_EQ(preferences->Read("erased"), std::nullopt);
     RunFrames();
     preferences->Write("number", "8");
     preferences->Write("late", "1");
+    preferences->Erase("empty");
     EXPECT_EQ(preferences->Read("number"), "8");
 
     KillAndRestart();
@@ -114,6 +119,7 @@ TEST_F(SqlitePreferencesTest, AKillKeepsFinishedFramesByteForByteAndNothingLater
         EXPECT_EQ(preferences->Read(key), text);
     }
     EXPECT_EQ(preferences->Read("late"), std::nullopt);
+    EXPECT_EQ(preferences->Read("erased"), std::nullopt);
 }
 
 TEST_F(SqlitePreferencesTest, WhatIsWrittenOnTheWayOutIsCommittedWithoutAFrame)

@@ -33,6 +33,9 @@ struct FakeAdvert final : Engine::IAdvert {
         }
         visible = true;
         ++shows;
+        if (answer) {
+            events.Emit(*std::exchange(answer, std::nullopt), "detail");
+        }
     }
 
     void Tell(std::initializer_list<AdvertEvent> happenings)
@@ -50,6 +53,8 @@ struct FakeAdvert final : Engine::IAdvert {
     bool capped = false;
     bool visible = false;
     bool throws = false;
+    /// What happens while the advert is being asked to show.
+    std::optional<AdvertEvent> answer;
 };
 
 struct FakeMediation final : Engine::IAdvertMediation {
@@ -255,6 +260,15 @@ TEST_F(AdvertisingTest, AnExceptionFailsOneRequestAndNotThoseAfterIt)
 
     Rewarded().Tell({AdvertEvent::Loaded});
     EXPECT_FALSE(Service().ShowRewardedAsync("").IsCompleted());
+}
+
+TEST_F(AdvertisingTest, AnAnswerThatComesWhileTheAdvertIsAskedToShowEndsItsRequest)
+{
+    StartLoaded();
+    Interstitial().answer = AdvertEvent::DisplayFailed;
+    EXPECT_EQ(Service().ShowInterstitialAsync().Result(), Failed);
+    Interstitial().Tell({AdvertEvent::Loaded});
+    EXPECT_FALSE(Service().ShowInterstitialAsync().IsCompleted());
 }
 
 TEST_F(AdvertisingTest, RetriesWaitInRealTimeWithinAWindowThatGrowsToItsCapAndResets)

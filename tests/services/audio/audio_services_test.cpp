@@ -105,6 +105,16 @@ TEST_F(AudioServicesTest, EachVolumeReachesItsOwnSourcesAndNeverAmplifies)
     EXPECT_EQ(EffectSource().OutputGroup()->Gain(), 0);
 }
 
+TEST_F(AudioServicesTest, AVolumeThatIsNotANumberComesBackAsTheDefault)
+{
+    Preferences().Write("AudioSettingsLocal", R"({"MusicVolume":"NaN","SoundVolume":0.5})");
+    Boot();
+    EXPECT_EQ(Resolve<IMusicSettings>().MusicVolume().Value(), 0.8F);
+    EXPECT_EQ(SoundVolume().Value(), 0.5F);
+    RunFor(1s);
+    EXPECT_EQ(Preferences().Read("AudioSettingsLocal"), R"({"MusicVolume":0.8,"SoundVolume":0.5})");
+}
+
 TEST_F(AudioServicesTest, AMixerGroupThatFailsToLoadCostsTheMusicButNotTheBoot)
 {
     WriteContent("music", "{type: AudioMixerGroup}");

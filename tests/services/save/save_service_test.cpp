@@ -125,7 +125,7 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
         {"parameter nowhere", local(" "), cloud("null"), false},
         {"unreadable here", local("{broken"), cloud(Progress("1")), true},
         {"unreadable in the cloud", local(Progress("1")), cloud("[1]"), false},
-        {"old progress only in the cloud", {{"Side", "0"}}, cloud("{}"), true},
+        {"old progress only in the cloud", {{"Side", "0"}, {"Coins", "5"}}, cloud("{}"), true},
         {"old progress only here", local("{}"), {{"Side", "1"}}, false},
         {"both of this version", {{"Side", "0"}}, {{"Side", "1"}, {"Coins", "9"}}, false},
         {"a fresh installation", {}, {{"Side", "1"}}, true},
@@ -138,7 +138,17 @@ TEST_F(Saves, BootChoosesBetweenTheLocalAndTheCloudSave)
         Boot();
         EXPECT_EQ(SaveService().FastLoad<int>("Side"), cloudWins ? 1 : 0) << name;
         EXPECT_EQ(Preferences().committed["Side"], cloudWins ? "1" : "0") << name;
+        for (const auto& [key, text] : localSave) {
+            if (cloudWins && !cloudSave.contains(key) && !stamps.contains(key)) {
+                EXPECT_FALSE(Preferences().committed.contains(key)) << name << ": " << key;
+            }
+        }
     }
+
+    Preferences().committed = {stamps.begin(), stamps.end()};
+    CloudText() = Json::Serialize(SaveMap{{"Settings", R"({"Volume":0.5})"}});
+    Boot();
+    EXPECT_EQ(Preferences().committed["Settings"], R"({"Volume":0.5})") << "settings alone in the cloud";
 }
 
 TEST_F(Saves, AnUploadReplacesOnlyACopyThatIsOverASecondOlder)

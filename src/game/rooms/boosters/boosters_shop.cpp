@@ -72,13 +72,13 @@ void BoostersShop::UpdateBuyStateFor(BoosterBtn& booster)
 
 bool BoostersShop::BuyBooster(const std::string& name, float price)
 {
+    Log::Info("Booster bought");
     const std::vector<BoosterData>& boosters = _balancer->BoosterDatas->LocalBoosters;
     const auto booster = std::ranges::find(boosters, name, &BoosterData::TimerKey);
     if (booster == boosters.end() || !_busService->TrySellCoins(_balancer->MoneyKey(), price)) {
         _soundService->PlaySound(ESoundType::Deny);
         return false;
     }
-    Log::Info("Booster bought");
     _soundService->PlaySound(ESoundType::Buy);
     const DateTime now = Time::Now();
     _busService->SetTimer(booster->TimerKey(), now, booster->Duration());

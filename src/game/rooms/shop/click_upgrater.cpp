@@ -57,8 +57,6 @@ void ClickUpgrater::Buy()
         UpdateState();
         _soundService->PlaySound(ESoundType::Buy);
         _pop->Play();
-    } else {
-        _soundService->PlaySound(ESoundType::Deny);
     }
 }
 

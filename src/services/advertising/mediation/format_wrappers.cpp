@@ -73,8 +73,14 @@ void AMediationFullScreenWrapper::Refuse(const EndCallback& endCallback, Adverti
 
 void AMediationFullScreenWrapper::Present(EndCallback endCallback, std::string_view placementName)
 {
-    Advert().Show(placementName);
+    // An answer can come while the advert is still being asked to show.
     _callback = std::move(endCallback);
+    try {
+        Advert().Show(placementName);
+    } catch (...) {
+        _callback = nullptr;
+        throw;
+    }
 }
 
 void AMediationFullScreenWrapper::End(AdvertisementStatus status)

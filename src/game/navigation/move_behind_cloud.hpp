@@ -3,14 +3,28 @@
 #include "game/navigation/main_screen_service.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 
+#include <exception>
+
 namespace Quorbel::Rerudar {
 
-/// Covers the view and then changes the main screen. Uncovering is left to the screen that arrives.
+/// Covers the view and then changes the main screen. Uncovering is left to the screen that arrives; when none does, the
+/// view is uncovered again so that the screen that stayed can be used.
 template <std::derived_from<UiScenes::IUiScreen> TScreen>
 Task<> MoveBehindCloud(Ref<View::IMainScreenService> mainScreenService, Brindlework::Setup<TScreen> setup = {})
 {
     co_await VisualCloudsBlocker::Cover();
-    co_await mainScreenService->ShowScreen<TScreen>(std::move(setup));
+    std::exception_ptr failure;
+    try {
+        co_await mainScreenService->ShowScreen<TScreen>(std::move(setup));
+    } catch (const Engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await VisualCloudsBlocker::Uncover();
+        std::rethrow_exception(failure);
+    }
 }
 
 } // namespace Quorbel::Rerudar

@@ -67,9 +67,9 @@ private:
     Task<> MoveTo(Brindlework::Setup<TScreen> setup = {})
     {
         _isOpenProcess = true;
+        const Subscription ended([this] { _isOpenProcess = false; });
         _popupService->HideCurrentScreen().Forget();
         co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup));
-        _isOpenProcess = false;
     }
 
     Ref<RoadmapBrain> _brain;

@@ -14,7 +14,7 @@ Task<AdvertisementStatus> Request(std::string_view name, Engine::FunctionRef<voi
     Log::Info("[Prof] {} 1", name);
     const TaskCompletionSource<AdvertisementStatus> ended;
     Log::Info("[Prof] {} 2", name);
-    start([name, ended](AdvertisementStatus status) {
+    start([name = std::string(name), ended](AdvertisementStatus status) {
         Log::Info("[Prof] {} 3", name);
         ended.TrySetResult(status);
     });

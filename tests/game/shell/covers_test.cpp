@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.hpp"
 #include "game/game_test.hpp"
+#include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/shell/loading/loading_screen_scene.hpp"
 #include "game/shell/loading/loading_screen_service.hpp"
@@ -9,6 +10,18 @@ namespace {
 
 using namespace Quorbel::Rerudar::View;
 using Quorbel::Rerudar::VisualCloudsBlocker;
+
+/// Main screens that never arrive.
+struct FailingScreens final : IMainScreenService {
+    Task<Ref<UiScenes::IUiScreen>> ShowScreenByType(std::type_index, Brindlework::Setup<UiScenes::IUiScreen>) override
+    {
+        co_await NextFrame();
+        throw std::runtime_error("no such screen");
+    }
+    Task<> HideCurrentScreen() override { return CompletedTask(); }
+    bool NarrativeInProgress() const override { return false; }
+    void SetNarrative(bool) override {}
+};
 
 /// The loading screen and the cloud, over a button that fills the screen.
 class CoversTest : public GameTest {
@@ -89,6 +102,17 @@ TEST_F(CoversTest, TheCloudTakesPressesFromTheStartOfACoverToTheEndOfTheUncover)
     Finish(uncover);
     EXPECT_TRUE(PressGetsThrough());
     EXPECT_FALSE(VisualCloudsBlocker::CloudsInProgress());
+}
+
+TEST_F(CoversTest, AMoveWhoseScreenNeverArrivesUncoversTheScreenThatStayed)
+{
+    Scenes().Load(Engine::SceneReference("scenes/shell/cloud"));
+    const auto screens = std::make_shared<FailingScreens>();
+    const Task<> move = Quorbel::Rerudar::MoveBehindCloud<UiScenes::IUiScreen>(screens);
+    RunFor(3s);
+    ASSERT_TRUE(move.IsCompleted());
+    EXPECT_THROW(move.Result(), std::runtime_error);
+    EXPECT_TRUE(PressGetsThrough());
 }
 
 } // namespace

@@ -45,7 +45,21 @@ private:
         _roomBrain->LogRoomExit();
         co_await VisualCloudsBlocker::Cover();
         Hide().Forget();
-        co_await _mainScreenService->ShowScreen<IRoadmapScreen>();
+        std::exception_ptr failure;
+        try {
+            co_await _mainScreenService->ShowScreen<IRoadmapScreen>();
+        } catch (const Engine::OperationCanceled&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // The room stays, so it comes back into view.
+        if (failure) {
+            _isLeaving = false;
+            co_await Show();
+            co_await VisualCloudsBlocker::Uncover();
+            std::rethrow_exception(failure);
+        }
     }
 
     Ref<TestStarter> testStarter;

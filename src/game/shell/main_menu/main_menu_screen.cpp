@@ -59,7 +59,12 @@ private:
     {
         _popupService->HideCurrentScreen().Forget();
         blockPopups = true;
-        return MoveBehindCloud<IRoadmapScreen>(_mainScreenService);
+        try {
+            co_await MoveBehindCloud<IRoadmapScreen>(_mainScreenService);
+        } catch (...) {
+            blockPopups = false;
+            throw;
+        }
     }
 
     void OpenAvatarRoom() { OpenAvatarRoomAct().Forget(); }
@@ -69,10 +74,10 @@ private:
         if (_mainScreenService->NarrativeInProgress() || std::exchange(IsOpenProcess, true)) {
             co_return;
         }
+        const Subscription ended([this] { IsOpenProcess = false; });
         co_await MoveBehindCloud<IPlayerCustomizationScreen>(_mainScreenService,
                                                              std::bind_front(SetupCustomScreen, _mainScreenService));
         VisualCloudsBlocker::Uncover().Forget();
-        IsOpenProcess = false;
     }
 
     /// This menu is long gone when that screen closes, so a fresh one is loaded.

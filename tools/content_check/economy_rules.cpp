@@ -15,9 +15,10 @@ void RequireCovered(const Balancer& room, int buildId)
     const int topGrade = static_cast<int>(room.VFXRoomDatas.size()) - 1;
     const int topLevel = room.GetBuildIdFromId(buildId).LevelBound(std::max(topGrade, 0));
     const BalanceTables& prices = room.TablesHolder().Tables().BakedDynamicPrice;
-    if (!prices.contains(room.MoneyKey()) || !prices.at(room.MoneyKey()).At({.level = topLevel, .buildId = buildId})) {
+    if (!prices.contains(room._moneyKey()) ||
+        !prices.at(room._moneyKey()).At({.level = topLevel, .buildId = buildId})) {
         throw std::runtime_error(fmt::format("the tables of '{}' lack level {} of build {}, which '{}' can reach",
-                                             room.MoneyKey(), topLevel, buildId, room.RoomName()));
+                                             room._moneyKey(), topLevel, buildId, room.RoomName()));
     }
 }
 
@@ -40,7 +41,7 @@ void BalanceTablesCoverEveryLevel(Inspection& inspection)
         for (const auto& room : config.Rooms) {
             // The base room is always built first; any other may be the last of its currency.
             const auto builds =
-                room == config.BaseRoom ? 1 : std::ranges::count(config.Rooms, room->MoneyKey(), &Balancer::MoneyKey);
+                room == config.BaseRoom ? 1 : std::ranges::count(config.Rooms, room->_moneyKey(), &Balancer::_moneyKey);
             for (int buildId = 0; buildId < builds; ++buildId) {
                 RequireCovered(*room, buildId);
             }

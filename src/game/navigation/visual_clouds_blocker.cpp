@@ -1,7 +1,6 @@
 #include "game/navigation/visual_clouds_blocker.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/core/listener_list.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -9,11 +8,9 @@
 namespace Quorbel::Rerudar {
 namespace {
 
-using CloudEvent = Engine::ListenerList<std::function<Task<>()>>;
-
 struct CloudState {
-    CloudEvent OnCloudIn;
-    CloudEvent OnCloudOut;
+    VisualCloudsBlocker::CloudIn OnCloudIn;
+    VisualCloudsBlocker::CloudOut OnCloudOut;
     bool CloudsInProgress = false;
 };
 
@@ -23,7 +20,7 @@ CloudState& Clouds()
 }
 
 /// Starts every handler, and gives the task of the last.
-Task<> Raise(const CloudEvent& event)
+Task<> Raise(const VisualCloudsBlocker::CloudIn& event)
 {
     Task<> last = CompletedTask();
     event.ForEach([&last](auto& handler) { last = handler(); });
@@ -34,14 +31,24 @@ Task<> Raise(const CloudEvent& event)
 
 ENGINE_REGISTER_COMPONENT(VisualCloudsBlocker);
 
+VisualCloudsBlocker::CloudIn& VisualCloudsBlocker::OnCloudIn()
+{
+    return Clouds().OnCloudIn;
+}
+
+VisualCloudsBlocker::CloudOut& VisualCloudsBlocker::OnCloudOut()
+{
+    return Clouds().OnCloudOut;
+}
+
 Task<> VisualCloudsBlocker::Cover()
 {
-    return Raise(Clouds().OnCloudIn);
+    return Raise(OnCloudIn());
 }
 
 Task<> VisualCloudsBlocker::Uncover()
 {
-    return Raise(Clouds().OnCloudOut);
+    return Raise(OnCloudOut());
 }
 
 bool VisualCloudsBlocker::CloudsInProgress()
@@ -56,8 +63,8 @@ bool VisualCloudsBlocker::IsBlocking() const
 
 void VisualCloudsBlocker::Awake()
 {
-    Add(Clouds().OnCloudIn.Add([this] { return BlockView(); }));
-    Add(Clouds().OnCloudOut.Add([this] { return UnBlockView(); }));
+    Add(OnCloudIn().Add([this] { return BlockView(); }));
+    Add(OnCloudOut().Add([this] { return UnBlockView(); }));
 }
 
 Task<> VisualCloudsBlocker::BlockView()

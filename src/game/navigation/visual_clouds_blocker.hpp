@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/listener_list.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
+
+#include <functional>
 
 namespace Engine {
 class Animator;
@@ -13,7 +16,14 @@ namespace Quorbel::Rerudar {
 /// it. Anybody may do either without a reference. While no cloud is loaded, both end at once.
 class VisualCloudsBlocker final : public Engine::Component {
 public:
-    /// Nothing can be pressed from the start of a cover to the end of the next uncover.
+    /// Handlers that cover and uncover the view. Each blocker adds its own while it lives.
+    using CloudIn = Engine::ListenerList<std::function<Task<>()>>;
+    using CloudOut = Engine::ListenerList<std::function<Task<>()>>;
+    static CloudIn& OnCloudIn();
+    static CloudOut& OnCloudOut();
+
+    /// Raise those events and give the task of the handler added last. Nothing can be pressed from the start of a
+    /// cover to the end of the next uncover.
     static Task<> Cover();
     static Task<> Uncover();
 

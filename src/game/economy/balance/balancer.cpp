@@ -30,12 +30,12 @@ ENGINE_REGISTER_ASSET(Balancer);
 
 float Balancer::GetPrice(int id, int level, int buildId) const
 {
-    return LookUp(TablesHolder().Tables().BakedDynamicPrice, MoneyKey(), {id, level, buildId}).value_or(UnknownPrice);
+    return LookUp(TablesHolder().Tables().BakedDynamicPrice, _moneyKey(), {id, level, buildId}).value_or(UnknownPrice);
 }
 
 float Balancer::GetCPS(int id, int level, int buildId) const
 {
-    return LookUp(TablesHolder().Tables().BakedDynamicCPS, MoneyKey(), {id, level, buildId}).value_or(UnknownCPS);
+    return LookUp(TablesHolder().Tables().BakedDynamicCPS, _moneyKey(), {id, level, buildId}).value_or(UnknownCPS);
 }
 
 const BuildedIdData& Balancer::GetBuildIdFromId(int id) const

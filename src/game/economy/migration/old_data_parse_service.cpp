@@ -67,8 +67,8 @@ bool OldDataParseService::Store(const ParsedData& data)
     rooms.try_emplace(_balancer->RoomName(), data.PropsData);
     _saveService->FastSave(PropsSavesKey, rooms);
 
-    _busService->SetClick(_balancer->MoneyKey(), data.ClickLevel);
-    _busService->ForceCoins(_balancer->MoneyKey(), data.Coins);
+    _busService->SetClick(_balancer->_moneyKey(), data.ClickLevel);
+    _busService->ForceCoins(_balancer->_moneyKey(), data.Coins);
     _busService->UpdateCPS();
     _saveService->SaveAsync(MarkerKey, true).Forget();
     return stored.has_value();

@@ -16,7 +16,7 @@ constexpr const char* OldMoneyKey = "DozOduzi";
 void BuildOrder::Load(const Balancer& baseRoom)
 {
     DynamicBuildIds = _saveService->FastLoad<Currencies>(SaveKey).value_or(Currencies());
-    DynamicBuildIds.try_emplace(baseRoom.MoneyKey(), Rooms{{baseRoom.RoomName(), 0}});
+    DynamicBuildIds.try_emplace(baseRoom._moneyKey(), Rooms{{baseRoom.RoomName(), 0}});
     if (auto BuildIds = _saveService->FastLoad<Rooms>(OldSaveKey)) {
         DynamicBuildIds.try_emplace(OldMoneyKey, std::move(*BuildIds));
     }

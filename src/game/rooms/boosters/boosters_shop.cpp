@@ -55,7 +55,7 @@ void BoostersShop::UpdateBuyState()
     if (!_balancer) {
         return;
     }
-    const std::string& moneyKey = _balancer->MoneyKey();
+    const std::string& moneyKey = _balancer->_moneyKey();
     const float tapIncome = _balancer->ClickConfig->GetClickIncome(_busService->GetClick(moneyKey));
     const float coinsPerSecond = _busService->GetCurrentCPS(moneyKey);
     for (const auto& button : _boosters) {
@@ -66,7 +66,7 @@ void BoostersShop::UpdateBuyState()
 
 void BoostersShop::UpdateBuyStateFor(BoosterBtn& booster)
 {
-    const bool isAffordable = _busService->GetCurrentCoins(_balancer->MoneyKey()) >= booster.BoosterPrice();
+    const bool isAffordable = _busService->GetCurrentCoins(_balancer->_moneyKey()) >= booster.BoosterPrice();
     booster.SetBuyState(isAffordable && !booster.IsCoolingDown());
 }
 
@@ -75,7 +75,7 @@ bool BoostersShop::BuyBooster(const std::string& name, float price)
     Log::Info("Booster bought");
     const std::vector<BoosterData>& boosters = _balancer->BoosterDatas->LocalBoosters;
     const auto booster = std::ranges::find(boosters, name, &BoosterData::TimerKey);
-    if (booster == boosters.end() || !_busService->TrySellCoins(_balancer->MoneyKey(), price)) {
+    if (booster == boosters.end() || !_busService->TrySellCoins(_balancer->_moneyKey(), price)) {
         _soundService->PlaySound(ESoundType::Deny);
         return false;
     }

@@ -54,7 +54,7 @@ void RoomBrain::Configure(Asset<Balancer> balancer, Ref<LocalRoomShop> shop)
 
 void RoomBrain::UpdateData()
 {
-    _coinsPerSecond = _busService->GetCurrentCPS(_balancer->MoneyKey(), _balancer->RoomName());
+    _coinsPerSecond = _busService->GetCurrentCPS(_balancer->_moneyKey(), _balancer->RoomName());
 }
 
 void RoomBrain::UpdateStateText()
@@ -133,7 +133,7 @@ void RoomBrain::ClickHandler()
 {
     _clicksVelocity.Raise(_clickStrenght);
 
-    const int level = _busService->GetClick(_balancer->MoneyKey());
+    const int level = _busService->GetClick(_balancer->_moneyKey());
     const float income = _balancer->ClickConfig->GetClickIncome(level) * _multipliers.currentClickMultiplier;
     _lastSecondManualIncome += income;
     Earn(income);
@@ -206,13 +206,13 @@ void RoomBrain::SetOfflineMoney(bool isStartRoom)
 void RoomBrain::ShowOfflinePopup(float reward, const Absence& absence)
 {
     Log::Info("Info/reward popup shown and configured");
-    _dailyRewardPopupService->TryToShowRewardPopup(reward, _balancer->MoneyKey(), absence.span, absence.isCapped);
+    _dailyRewardPopupService->TryToShowRewardPopup(reward, _balancer->_moneyKey(), absence.span, absence.isCapped);
     _dailyRewardPopupService->RewardValueObservable().Subscribe([this](float) { UpdateStateText(); }).AddTo(*this);
 }
 
 void RoomBrain::Earn(float amount)
 {
-    _busService->AddCoins(_balancer->MoneyKey(), amount);
+    _busService->AddCoins(_balancer->_moneyKey(), amount);
 }
 
 } // namespace Quorbel::Rerudar

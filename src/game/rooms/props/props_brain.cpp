@@ -89,7 +89,7 @@ void PropsBrain::AddUnsavedProps(RoomProps& data) const
 
 void PropsBrain::UpdateProps(const RoomProps& data, bool isFirst)
 {
-    const int buildId = _busService->GetRoomBuildId(_balancer->MoneyKey(), _balancer->RoomName()).value_or(0);
+    const int buildId = _busService->GetRoomBuildId(_balancer->_moneyKey(), _balancer->RoomName()).value_or(0);
 
     _queueElements.clear();
     for (const auto& view : _propsViews) {

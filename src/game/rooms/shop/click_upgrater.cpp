@@ -47,13 +47,13 @@ void ClickUpgrater::Configure(Asset<Balancer> balancer)
 
 void ClickUpgrater::UpdateBuyState()
 {
-    _upgradeBtn->SetInteractable(_price <= _busService->GetCurrentCoins(_balancer->MoneyKey()));
+    _upgradeBtn->SetInteractable(_price <= _busService->GetCurrentCoins(_balancer->_moneyKey()));
 }
 
 void ClickUpgrater::Buy()
 {
-    if (_busService->TrySellCoins(_balancer->MoneyKey(), std::trunc(_price))) {
-        _busService->SetClick(_balancer->MoneyKey(), _level + 1);
+    if (_busService->TrySellCoins(_balancer->_moneyKey(), std::trunc(_price))) {
+        _busService->SetClick(_balancer->_moneyKey(), _level + 1);
         UpdateState();
         _soundService->PlaySound(ESoundType::Buy);
         _pop->Play();
@@ -64,7 +64,7 @@ void ClickUpgrater::UpdateState()
 {
     const ClickConfig& curves = *_balancer->ClickConfig;
     const std::string& emoji = _balancer->MoneyContainer->MoneyEmoji;
-    _level = _busService->GetClick(_balancer->MoneyKey());
+    _level = _busService->GetClick(_balancer->_moneyKey());
     _price = curves.GetClickPrice(_level);
     _priceText->SetText(PriceText(_price, emoji));
     _incomeText->SetText(TapIncomeText(curves.GetClickIncome(_level)) + " " + emoji);

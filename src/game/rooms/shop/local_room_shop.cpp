@@ -38,7 +38,7 @@ void LocalRoomShop::Configure(std::shared_ptr<RoomProps> data, Ref<PropsBrain> v
     _propsBrain = std::move(view);
     _balancer = std::move(balancer);
     _roomBrain->Configure(_balancer, *this);
-    _buildId = _bridgeService->GetRoomBuildId(_balancer->MoneyKey(), _balancer->RoomName()).value_or(0);
+    _buildId = _bridgeService->GetRoomBuildId(_balancer->_moneyKey(), _balancer->RoomName()).value_or(0);
     CreateRows();
     UpdatePrices();
     _fiveSlotKey = _balancer->RoomName() == "Smoke Room" ? "Item 4" : "Item 5";
@@ -49,7 +49,7 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
 {
     const ShopBtnData offer = row.CashedData();
     TellStoryOf(offer.Key);
-    if (offer.IsMax || !_bridgeService->TrySellCoins(_balancer->MoneyKey(), std::trunc(offer.Price))) {
+    if (offer.IsMax || !_bridgeService->TrySellCoins(_balancer->_moneyKey(), std::trunc(offer.Price))) {
         return false;
     }
 
@@ -59,7 +59,7 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
     const float incomeBefore = offer.CurrentLevel > 0 ? offer.CoinsPerSeconds : 0.0F;
     const float increase = _balancer->GetCPS(prop.CurrentID, prop.CurrentLevel, _buildId) - incomeBefore;
     _propsUpgraded.Emit(*_roomPropsData, false);
-    _bridgeService->UpdateCPSIncrease(_balancer->MoneyKey(), _balancer->RoomName(), increase);
+    _bridgeService->UpdateCPSIncrease(_balancer->_moneyKey(), _balancer->RoomName(), increase);
 
     Present(offer.Key, prop.CurrentLevel);
     UpdateRowAndNext(offer.Key);
@@ -71,7 +71,7 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
 
 void LocalRoomShop::UpdatePrices()
 {
-    const float balance = _bridgeService->GetCurrentCoins(_balancer->MoneyKey());
+    const float balance = _bridgeService->GetCurrentCoins(_balancer->_moneyKey());
     for (const auto& row : _optimizedBtns) {
         row->UpdateBuyState(balance);
     }

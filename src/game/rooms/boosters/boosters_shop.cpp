@@ -9,6 +9,7 @@
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/rooms/boosters/booster_btn.hpp"
 #include "game/rooms/brain/room_brain.hpp"
+#include "game/rooms/shop/showcase.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,17 @@ void BoostersShop::UpdateBuyStateFor(BoosterBtn& booster)
 {
     const bool isAffordable = _busService->GetCurrentCoins(_balancer->_moneyKey()) >= booster.BoosterPrice();
     booster.SetBuyState(isAffordable && !booster.IsCoolingDown());
+}
+
+void BoostersShop::OnOpening()
+{
+    UpdateBuyState();
+    _showcase->Open();
+}
+
+void BoostersShop::OnClosing()
+{
+    _showcase->Close();
 }
 
 bool BoostersShop::BuyBooster(const std::string& name, float price)

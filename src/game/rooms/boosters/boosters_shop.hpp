@@ -19,6 +19,7 @@ class BoosterBtn;
 class IBusService;
 class RoomBrain;
 class RoomNarrativeRecordPlayer;
+class Showcase;
 struct BoosterData;
 
 /// What a booster costs a player with this income from a tap and per second: as a rule half of what it would add to
@@ -43,12 +44,15 @@ public:
     bool BuyBooster(const std::string& name, float price);
 
 private:
-    void OnOpening() override { UpdateBuyState(); }
+    void OnOpening() override;
+    void OnClosing() override;
 
     Engine::Prefab _pfb;
     Ref<Engine::ScrollView> _container;
     Ref<Engine::Button> _open;
     Ref<RoomBrain> _roomBrain;
+    /// Keeps the hero in view above the sheet.
+    Ref<Showcase> _showcase;
 
     Ref<IBusService> _busService;
     Ref<AllSoundsService> _soundService;
@@ -57,7 +61,7 @@ private:
     Asset<Balancer> _balancer;
     std::vector<Ref<BoosterBtn>> _boosters;
 
-    ENGINE_FIELDS(BoostersShop, (AShopPanel), _pfb, _container, _open, _roomBrain)
+    ENGINE_FIELDS(BoostersShop, (AShopPanel), _pfb, _container, _open, _roomBrain, _showcase)
 };
 
 } // namespace Quorbel::Rerudar

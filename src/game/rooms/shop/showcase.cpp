@@ -44,6 +44,7 @@ ENGINE_REGISTER_COMPONENT(Showcase);
 
 void Showcase::Open()
 {
+    ++_openSheets;
     BringIntoView(*_workplace);
 }
 
@@ -60,7 +61,10 @@ void Showcase::Present(const PropView& prop, const Grade& grade, int level)
 
 void Showcase::Close()
 {
-    SlideTo(_restPosition);
+    _openSheets = std::max(_openSheets - 1, 0);
+    if (_openSheets == 0) {
+        SlideTo(_restPosition);
+    }
 }
 
 void Showcase::Unwrap()

@@ -18,13 +18,13 @@ struct Grade;
 /// parcel waits in its place.
 class Showcase final : public Engine::Component {
 public:
-    /// Slides the hero into view.
+    /// Slides the hero into view, for a sheet that opens. The room slides back when the last of them has closed.
     void Open();
 
     /// Answers the purchase of `level`, which belongs to `grade`.
     void Present(const PropView& prop, const Grade& grade, int level);
 
-    /// Slides the room back.
+    /// For a sheet that closes.
     void Close();
 
     /// Takes the parcels away, for their contents to be shown.
@@ -45,6 +45,7 @@ private:
     Engine::Prefab _parcel;
 
     Engine::Vec2 _restPosition{0.0F};
+    int _openSheets = 0;
     /// By the key of the prop.
     std::map<std::string, Ref<Engine::SceneObject>> _parcels;
 

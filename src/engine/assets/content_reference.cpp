@@ -1,6 +1,7 @@
 #include "engine/assets/content_reference.hpp"
 
 #include "engine/assets/content_reader.hpp"
+#include "engine/core/runtime.hpp"
 
 namespace Engine {
 
@@ -30,6 +31,11 @@ void SceneReference::ReadFrom(const Node& node, const ContentContext& context)
 bool Prefab::Describes(const Node& document)
 {
     return !document.Find("type") && (document.Find("name") || document.Find("prefab"));
+}
+
+void Prefab::Prepare() const
+{
+    Runtime::Get<Content>().Document(Address());
 }
 
 void Prefab::ReadFrom(const Node& node, const ContentContext& context)

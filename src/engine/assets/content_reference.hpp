@@ -61,6 +61,10 @@ public:
     static bool Describes(const Node& document);
 
     void ReadFrom(const Node& node, const ContentContext& context);
+
+    /// Parses its file now, so that the frame that makes the first copy need not. Prefabs that it uses are parsed
+    /// with that copy.
+    void Prepare() const;
 };
 
 /// A module for the content check: while it is installed, it notes every reference that is read.

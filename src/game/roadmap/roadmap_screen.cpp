@@ -53,7 +53,15 @@ private:
         if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); }).Forget();
+            PrepareProps(balancer).Forget();
         }
+    }
+
+    /// A room's props are a long file: it is read while the cloud covers the view, not in the frame that builds them.
+    static Task<> PrepareProps(Asset<Balancer> balancer)
+    {
+        co_await NextFrame();
+        balancer->Props().Prepare();
     }
 
     /// Always open: also in the middle of a narrative, which it cuts short, or of another move, which it overtakes.

@@ -19,6 +19,7 @@ class Balancer final : public Engine::AAsset {
 public:
     /// Its key in every save, and the address of its props.
     const std::string& RoomName() const { return _roomName; }
+    Engine::Prefab Props() const { return Engine::Prefab(_roomName); }
     const std::string& _moneyKey() const { return MoneyContainer->MoneyKey; }
     /// The currency that pays for building it.
     const std::string& OpenMoneyKey() const { return _openMoneyKey; }

@@ -30,7 +30,7 @@ Task<> TestStarter::Build(Asset<Balancer> data)
     // The screen is shown by then, and its loading does not share a frame with that of the props.
     co_await NextFrame(Lifetime());
 
-    const auto props = Engine::Instantiate(Engine::Prefab(data->RoomName()), *_parent)->GetComponent<PropsBrain>();
+    const auto props = Engine::Instantiate(data->Props(), *_parent)->GetComponent<PropsBrain>();
     const auto saveData = std::make_shared<RoomProps>(LoadRoomProps(*_saveService, data->RoomName()));
     props->Configure({.saveData = saveData, .balancer = data, .localRoomShop = _roomShop}, _busService);
     _boardsShop->Configure(data);

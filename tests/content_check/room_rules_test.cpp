@@ -27,7 +27,7 @@ children:
   - {name: Worker, AnimatorCharacterHandler: {_animator: .}, Animator: {_states: [{name: Idle}]}}
   - name: Stool
     rect: {position: [900, 0]}
-    Image: {_sprite: korrik/stool_1}
+    Image: {_sprite: korrik_early/stool_1}
     PropView: {Key: Stool, StartGrade: 99, Grades: [{Name: korrik_stool_1, Obj: .}]})");
     Restart();
 

@@ -18,7 +18,7 @@ protected:
     StartGrade: 1
     Grades: [{Name: korrik_stool_1, Obj: "Legs*"}, {Name: korrik_stool_2, Obj: Seat}, {Name: korrik_stool_3, Obj: Throne}]
   children:
-    - {name: "Legs*", Image: {_sprite: korrik/stool_1}}
+    - {name: "Legs*", Image: {_sprite: korrik_early/stool_1}}
     - {name: Seat, Image: {_sprite: korrik/stool_2}}
     - {name: Throne, Image: {_sprite: korrik/stool_3}})");
         return Get<PropView>("Stool");

@@ -44,9 +44,9 @@ constexpr const char* Props = R"(
 name: Props
 PropsBrain: {_currentTransform: ., _propsViews: [Four, Five, Eleven], _originAnimator: Worker}
 children:
-  - {name: Four, PropView: {Key: Item 4, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
-  - {name: Five, PropView: {Key: Item 5, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
-  - {name: Eleven, PropView: {Key: Item 11, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik/stool_1}}
+  - {name: Four, PropView: {Key: Item 4, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik_early/stool_1}}
+  - {name: Five, PropView: {Key: Item 5, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik_early/stool_1}}
+  - {name: Eleven, PropView: {Key: Item 11, Grades: [{Name: level, Obj: .}]}, Image: {_sprite: korrik_early/stool_1}}
   - name: Worker
     AnimatorCharacterHandler: {_animator: .}
     Animator:
@@ -73,7 +73,7 @@ MoneyContainer: config/currencies/coins
 _bakeBalanceDataHolder: config/economy/tables
 BoosterDatas:
   type: BoosterSettings
-  LocalBoosters: [{Name: Carrot Fizz, Icon: korrik/boosters/carrot_fizz, Coefficient: 1, _duration: 10s, Cooldown: 0s}])");
+  LocalBoosters: [{Name: Carrot Fizz, Icon: korrik_work/boosters/carrot_fizz, Coefficient: 1, _duration: 10s, Cooldown: 0s}])");
         const auto room = Engine::Runtime::Get<Engine::Content>().Load<Balancer>("rooms/" + name);
         Finish(Screens().ShowScreen<IRoomScreen>([room](IRoomScreen& screen) { screen.Configure(room).Forget(); }));
         RunFor(600ms);

@@ -51,7 +51,7 @@ TEST_F(TappingTest, AProductMatchesItsIngredientAndOutlastsTheShrinkingOfTheOneB
         work.ShowBox();
         RunFor(300ms);
         const char kind = Get<Engine::Image>("Ingredient").GetSprite().Address().back();
-        EXPECT_EQ(Get<Engine::Image>("Product").GetSprite().Address(), std::string("korrik/work/product_3") + kind);
+        EXPECT_EQ(Get<Engine::Image>("Product").GetSprite().Address(), std::string("korrik_work/product_3") + kind);
         EXPECT_TRUE(Object("Product").IsActiveSelf());
         EXPECT_EQ(Object("Product").Transform().Scale(), Vec2(1));
     }

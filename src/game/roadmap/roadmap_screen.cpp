@@ -52,16 +52,11 @@ private:
     {
         if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
-            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); }).Forget();
-            PrepareProps(balancer).Forget();
+            // A room's props are a long file: it is read behind the cloud, not in the frame that builds them.
+            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); },
+                                [balancer] { balancer->Props().Prepare(); })
+                .Forget();
         }
-    }
-
-    /// A room's props are a long file: it is read while the cloud covers the view, not in the frame that builds them.
-    static Task<> PrepareProps(Asset<Balancer> balancer)
-    {
-        co_await NextFrame();
-        balancer->Props().Prepare();
     }
 
     /// Always open: also in the middle of a narrative, which it cuts short, or of another move, which it overtakes.
@@ -72,12 +67,12 @@ private:
     }
 
     template <class TScreen>
-    Task<> MoveTo(Brindlework::Setup<TScreen> setup = {})
+    Task<> MoveTo(Brindlework::Setup<TScreen> setup = {}, std::function<void()> whileCovered = {})
     {
         _isOpenProcess = true;
         const Subscription ended([this] { _isOpenProcess = false; });
         _popupService->HideCurrentScreen().Forget();
-        co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup));
+        co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup), std::move(whileCovered));
     }
 
     Ref<RoadmapBrain> _brain;

@@ -104,12 +104,17 @@ TEST_F(CoversTest, TheCloudTakesPressesFromTheStartOfACoverToTheEndOfTheUncover)
     EXPECT_FALSE(VisualCloudsBlocker::CloudsInProgress());
 }
 
-TEST_F(CoversTest, AMoveWhoseScreenNeverArrivesUncoversTheScreenThatStayed)
+TEST_F(CoversTest, AMoveWorksBehindTheCloudAndUncoversTheScreenThatStayedWhenTheNextNeverArrives)
 {
     Scenes().Load(Engine::SceneReference("scenes/shell/cloud"));
     const auto screens = std::make_shared<FailingScreens>();
-    const Task<> move = Quorbel::Rerudar::MoveBehindCloud<UiScenes::IUiScreen>(screens);
+    bool coveredMeanwhile = false;
+    const Task<> move = Quorbel::Rerudar::MoveBehindCloud<UiScenes::IUiScreen>(screens, {}, [&] {
+        coveredMeanwhile =
+            !VisualCloudsBlocker::CloudsInProgress() && Scenes().FindAll<VisualCloudsBlocker>().front()->IsBlocking();
+    });
     RunFor(3s);
+    EXPECT_TRUE(coveredMeanwhile);
     ASSERT_TRUE(move.IsCompleted());
     EXPECT_THROW(move.Result(), std::runtime_error);
     EXPECT_TRUE(PressGetsThrough());

@@ -56,7 +56,7 @@ private:
         // The room stays, so it comes back into view.
         if (failure) {
             _isLeaving = false;
-            co_await Show();
+            Show().Forget();
             co_await VisualCloudsBlocker::Uncover();
             std::rethrow_exception(failure);
         }

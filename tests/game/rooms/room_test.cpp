@@ -183,6 +183,25 @@ TEST_F(RoomTest, AnAdvertThatOutlastsTheRoomStillPaysOnce)
     EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 1200);
 }
 
+TEST_F(RoomTest, TheRoomStaysRaisedWhileEitherSheetIsOpen)
+{
+    Enter("Loft");
+    const auto stage = [] { return Object("Stage").Transform().Position(); };
+    const auto press = [this](std::string_view button) {
+        Tap(BoundsOf(button).Center());
+        RunFor(1s);
+    };
+    const Engine::Vec2 rest = stage();
+
+    press("PropsButton");
+    const Engine::Vec2 raised = stage();
+    EXPECT_NE(raised, rest);
+    press("BoostersButton");
+    EXPECT_EQ(stage(), raised) << "the prop shop closed as the boosters opened";
+    press("BoostersButton");
+    EXPECT_EQ(stage(), rest);
+}
+
 TEST_F(RoomTest, ARoomThatWasNeverConfiguredStoresNoExitTime)
 {
     Finish(Screens().ShowScreen<IRoomScreen>());

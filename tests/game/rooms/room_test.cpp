@@ -1,6 +1,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/assets/asset_type.hpp"
 #include "framework/popups/popup_service.hpp"
+#include "framework/ui_scenes/base_screen.hpp"
 #include "game/economy/balance/balancer.hpp"
 #include "game/economy/bus_service.hpp"
 #include "game/game_test.hpp"
@@ -200,6 +201,18 @@ TEST_F(RoomTest, TheRoomStaysRaisedWhileEitherSheetIsOpen)
     EXPECT_EQ(stage(), raised) << "the prop shop closed as the boosters opened";
     press("BoostersButton");
     EXPECT_EQ(stage(), rest);
+}
+
+TEST_F(RoomTest, ARoomThatCannotBeLeftComesBackAndCanBeLeftAgain)
+{
+    Enter("Loft");
+    RunFor(2s);
+    for (const int attempt : {1, 2}) {
+        Tap(BoundsOf("Back").Center());
+        RunFor(2s);
+        EXPECT_THAT(TakeUnhandled(), testing::SizeIs(1)) << attempt;
+        EXPECT_TRUE(Find<UiScenes::ABaseScreen>()->OnScreen().Value()) << attempt;
+    }
 }
 
 TEST_F(RoomTest, ARoomThatWasNeverConfiguredStoresNoExitTime)

@@ -5,6 +5,7 @@
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/navigation/main_screen_service.hpp"
+#include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/roadmap_screen.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/rooms/brain/room_brain.hpp"
@@ -43,22 +44,15 @@ private:
         }
         _popupService->HideCurrentScreen().Forget();
         _roomBrain->LogRoomExit();
-        co_await VisualCloudsBlocker::Cover();
-        Hide().Forget();
-        std::exception_ptr failure;
         try {
-            co_await _mainScreenService->ShowScreen<IRoadmapScreen>();
+            co_await MoveBehindCloud<IRoadmapScreen>(_mainScreenService, {}, [this] { Hide().Forget(); });
         } catch (const Engine::OperationCanceled&) {
             throw;
         } catch (...) {
-            failure = std::current_exception();
-        }
-        // The room stays, so it comes back into view.
-        if (failure) {
+            // The room stays, so it comes back into view.
             _isLeaving = false;
             Show().Forget();
-            co_await VisualCloudsBlocker::Uncover();
-            std::rethrow_exception(failure);
+            throw;
         }
     }
 

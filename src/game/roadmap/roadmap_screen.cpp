@@ -6,6 +6,7 @@
 #include "framework/ui_scenes/base_screen.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/move_behind_cloud.hpp"
+#include "game/navigation/player_avatar_screen.hpp"
 #include "game/navigation/room_screen.hpp"
 #include "game/roadmap/roadmap_brain.hpp"
 #include "services/audio/all_sounds_service.hpp"
@@ -34,7 +35,18 @@ public:
             throw std::logic_error("Already initialized");
         }
         _mainMenuButton->OnClick().Subscribe([this] { OpenMainMenu(); }).AddTo(*this);
-        _brain->LoadMap([this](Asset<Balancer> balancer) { OpenRerudar(std::move(balancer)); });
+        // The street keeps these for as long as it lives, which may be a moment longer than the screen.
+        _brain->LoadMap(
+            [screen = Ref<RoadmapScreen>(*this)](Asset<Balancer> balancer) {
+                if (screen) {
+                    screen->OpenRerudar(std::move(balancer));
+                }
+            },
+            [screen = Ref<RoadmapScreen>(*this)] {
+                if (screen) {
+                    screen->OpenAvatarRoom();
+                }
+            });
         roadmapScrollView->SetNormalizedPosition(MiddleOfTheStreet);
         co_return;
     }
@@ -53,9 +65,19 @@ private:
         if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             // A room's props are a long file: it is read behind the cloud, not in the frame that builds them.
-            MoveTo<IRoomScreen>([balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); },
-                                [balancer] { balancer->Props().Prepare(); })
+            MoveTo<IRoomScreen>(
+                true, [balancer](IRoomScreen& room) { room.Configure(balancer).Forget(); },
+                [balancer] { balancer->Props().Prepare(); })
                 .Forget();
+        }
+    }
+
+    /// Leaves a popup that is on screen open.
+    void OpenAvatarRoom()
+    {
+        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
+            _soundService->PlaySound(ESoundType::UiClick);
+            MoveTo<IPlayerAvatarScreen>(false).Forget();
         }
     }
 
@@ -66,12 +88,15 @@ private:
         MoveBehindCloud<IMainMenuScreen>(_mainScreenService).Forget();
     }
 
+    /// Frees the busy flag however the move ends.
     template <class TScreen>
-    Task<> MoveTo(Brindlework::Setup<TScreen> setup = {}, std::function<void()> whileCovered = {})
+    Task<> MoveTo(bool closesPopup, Brindlework::Setup<TScreen> setup = {}, std::function<void()> whileCovered = {})
     {
         _isOpenProcess = true;
         const Subscription ended([this] { _isOpenProcess = false; });
-        _popupService->HideCurrentScreen().Forget();
+        if (closesPopup) {
+            _popupService->HideCurrentScreen().Forget();
+        }
         co_await MoveBehindCloud<TScreen>(_mainScreenService, std::move(setup), std::move(whileCovered));
     }
 

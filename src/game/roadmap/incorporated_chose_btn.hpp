@@ -24,6 +24,7 @@ public:
     void SetBuyed();
 
     const Asset<Balancer>& Room() const { return _balancer; }
+    float Price() const { return _price; }
     bool IsPurchased() const { return _isPurchased; }
 
 private:

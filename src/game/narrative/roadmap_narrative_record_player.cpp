@@ -90,11 +90,13 @@ RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
 
 bool RoadmapNarrativeRecordPlayer::AimSpotlightAt(int targetId)
 {
+    // A target that has gone from the screen, or is hidden, would leave the player looking at nothing.
     const Ref<Engine::SceneObject>& target = _targetRectDicitonary[targetId];
-    if (target) {
-        _narrativeService->SetBlackEffectRect(target);
+    if (!target || !target->IsActiveInHierarchy()) {
+        return false;
     }
-    return static_cast<bool>(target);
+    _narrativeService->SetBlackEffectRect(target);
+    return true;
 }
 
 Task<> RoadmapNarrativeRecordPlayer::ShowExchangeTipSoon()

@@ -184,6 +184,11 @@ TEST_F(RecordPlayersTest, OnlyARoadmapStepThatPlayedToItsEndIsRemembered)
     Boot();
     Roadmap().TryToShowBuildTip();
     EXPECT_THAT(TakePlayed(), IsEmpty()) << "it has nothing to point at";
+    Engine::SceneObject& hidden = NewTarget("Plot");
+    hidden.SetActive(false);
+    Roadmap().SetTargetRect(3, hidden);
+    Roadmap().TryToShowBuildTip();
+    EXPECT_THAT(TakePlayed(), IsEmpty()) << "what it would point at is not on screen";
 
     BootOnTheRoadmap();
     Roadmap().TryToShowStartRoadmapTip();

@@ -62,5 +62,20 @@ TEST_F(EconomyRulesTest, RoomsMustNotShareSaveKeys)
     EXPECT_THAT(FaultsOf(ContentCheck::RoomsKeepApartInSaves), ElementsAre(HasSubstr("two rooms")));
 }
 
+TEST_F(EconomyRulesTest, ARoomMustBeBoughtInItsOwnCurrencyAndHaveAName)
+{
+    const std::string room = "type: Balancer\nMoneyContainer: gems\n_bakeBalanceDataHolder: tables\n";
+    WriteContent("home", "type: Balancer\nMoneyContainer: coins\n_bakeBalanceDataHolder: tables\n_roomName: Home\n"
+                         "_openMoneyKey: Coins");
+    WriteContent("mill", room + "_roomName: Mill\n_openMoneyKey: Gems");
+    WriteContent("forge", room + "_roomName: Forge\n_openMoneyKey: Coins");
+    WriteContent("locale/rooms", "Mill: {en: a, ru: a, kk: a, uk: a, es: a}");
+    EXPECT_THAT(FaultsOf(ContentCheck::RoomsCanBeBuilt),
+                ElementsAre(HasSubstr("'Forge' earns Gems but is bought with 'Coins'")));
+
+    WriteContent("forge", room + "_roomName: Forge\n_openMoneyKey: Gems");
+    EXPECT_THAT(FaultsOf(ContentCheck::RoomsCanBeBuilt), ElementsAre(HasSubstr("no term for the room 'Forge'")));
+}
+
 } // namespace
 } // namespace Testing

@@ -12,6 +12,7 @@ constexpr void (*Rules[])(Inspection&) = {
     BalanceTablesAreFresh,
     BalanceTablesCoverEveryLevel,
     RoomsKeepApartInSaves,
+    RoomsCanBeBuilt,
     GradesHaveProductionEffects,
     ZoomShowsAllProps,
     EveryGradeHasAColour,

@@ -29,6 +29,10 @@ void BalanceTablesCoverEveryLevel(Inspection& inspection);
 /// The base room is listed, and no two rooms or boosters share a name, which is their key in the saves.
 void RoomsKeepApartInSaves(Inspection& inspection);
 
+/// Each room is bought with its own currency and has a name in every language; the base room, which is never bought, is
+/// the one that the room-choice popup leaves out.
+void RoomsCanBeBuilt(Inspection& inspection);
+
 /// Every room has props, and production effects for each of their grade numbers.
 void GradesHaveProductionEffects(Inspection& inspection);
 /// Whichever prop was bought last, the zoom ends with every grade of every prop so far in view.

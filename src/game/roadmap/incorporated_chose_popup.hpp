@@ -36,6 +36,7 @@ public:
     void UpdMoneViews();
 
     const std::vector<Ref<IncorporatedChoseBtn>>& Buttons() const { return _instantiatedBtns; }
+    const std::string& IgnoreKey() const { return _ignoreKey; }
 
 private:
     void CreateButtons(const std::vector<RoadmapSaveData>& saveData);

@@ -35,6 +35,14 @@ double Samples::Sum() const
     return std::accumulate(_values.begin(), _values.end(), 0.0);
 }
 
+std::size_t Samples::IndexOfMax() const
+{
+    if (_values.empty()) {
+        throw std::logic_error("there are no samples");
+    }
+    return static_cast<std::size_t>(std::ranges::max_element(_values) - _values.begin());
+}
+
 void Figures::AtMost(const std::string& name, double value, double target)
 {
     Append(fmt::format("{}   at most {}: {}", Columns(name, value), target, Verdict(value <= target)));

@@ -19,6 +19,11 @@ public:
     double Max() const { return Percentile(100); }
     double Sum() const;
 
+    std::size_t Count() const { return _values.size(); }
+    double At(std::size_t index) const { return _values.at(index); }
+    /// The first of the largest.
+    std::size_t IndexOfMax() const;
+
 private:
     std::vector<double> _values;
 };

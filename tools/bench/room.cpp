@@ -1,3 +1,4 @@
+#include "bench/bare_commit.hpp"
 #include "bench/scripts.hpp"
 #include "bench/timed_game.hpp"
 #include "playtest/finger.hpp"
@@ -55,7 +56,7 @@ void EnterRoom(Driver& driver)
 
 void RoomFrames(benchmark::State& state, const char* script)
 {
-    TimedGame game(Drawing::Draw);
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
     EnterRoom(game.Driver());
     Play(game.Driver(), script);
     game.TakeFrames();
@@ -69,13 +70,13 @@ void RoomFrames(benchmark::State& state, const char* script)
     figures.AtMost("a frame's own work, median, ms", frames.times.Median(), 0.5);
     figures.AtMost("a frame's own work, 99th percentile, ms", frames.times.Percentile(99), 2);
     figures.Note("  in CPU time", frames.cpuTimes.Percentile(99));
-    figures.Note("the longest frame, ms", frames.times.Max());
-    figures.Note("  in CPU time", frames.cpuTimes.Max());
+    NoteLongestFrame(figures, frames);
     figures.AtMost("most draw calls in a frame", frames.drawCalls.Max(), 40);
     figures.Note("overdraw, median", frames.overdraw.Median());
 }
 
-/// A tap costs what its two frames take beyond two frames without one.
+/// A tap costs what its two frames take beyond two frames without one. The yardstick is a bare commit, measured in the
+/// same run, since the machine may be busy.
 void OneTap(benchmark::State& state)
 {
     TimedGame game(Drawing::Skip);
@@ -96,7 +97,11 @@ void OneTap(benchmark::State& state)
     }
 
     Figures figures(state);
-    figures.AtMost("one tap with its commit, median, ms", withTap.Median() - withoutTap.Median(), 0.1);
+    const double bareCommit = BareCommitMilliseconds();
+    const double tap = withTap.Median() - withoutTap.Median();
+    figures.Note("one tap with its commit, median, ms", tap);
+    figures.Note("a bare commit of one small row, median, ms", bareCommit);
+    figures.AtMost("  the tap in bare commits", tap / bareCommit, 5);
     figures.Note("its two undrawn frames, median, ms", withTap.Median());
     figures.Note("its two undrawn frames, the longest, ms", withTap.Max());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/bench_display.hpp"
 #include "bench/figures.hpp"
 #include "playtest/driver.hpp"
 
@@ -9,25 +10,34 @@ class OpenAlSound;
 
 namespace Bench {
 
-class DisplayWithoutRasteriser;
-
+/// Each figure is in milliseconds, a sample a frame, as the player would wait for it.
 struct Frames {
-    /// In milliseconds, as the player would wait for them.
+    /// From input to commit, with layout and the draw list, but without the rasteriser.
     Samples times;
     /// The same without the time in which the thread was not running: steadier on a busy machine, but blind to the
     /// disk.
     Samples cpuTimes;
+    /// What storing the frame's saves took, which `times` includes.
+    Samples commits;
+    /// What drawing the triangles took, after the frame; none unless the game rasterises.
+    Samples rasteriser;
     Samples drawCalls;
     /// How many times over the triangles cover the display: what a software rasteriser pays for.
     Samples overdraw;
 };
 
-/// The real game, with each frame timed from its input to its commit. A drawn frame does all that it does in a window,
-/// glyphs and texture uploads included, except that its triangles are not rasterised. Sounds are decoded and queued
-/// within the frame; mixing, which has a thread of its own on a real device, happens between frames.
+/// Splits the longest frame, rasteriser included, into its parts, and holds every frame's own work with its commit to
+/// the target of a frame in play.
+void NoteLongestFrame(Figures& figures, const Frames& frames);
+
+/// The real game, with each frame timed from its input to its commit, and its commit and rasterising timed apart. A
+/// drawn frame does all that it does in a window, glyphs and texture uploads included; its triangles are rasterised
+/// only when asked for. Sounds are decoded and queued within the frame; mixing, which has a thread of its own on a real
+/// device, happens between frames.
 class TimedGame final {
 public:
-    explicit TimedGame(Engine::Drawing drawing, Playtest::DisplaySize size = {});
+    explicit TimedGame(Engine::Drawing drawing, Playtest::DisplaySize size = {},
+                       BenchDisplay::Rasteriser rasteriser = BenchDisplay::Rasteriser::Skipped);
 
     /// The frames since the last call.
     Frames TakeFrames() { return std::exchange(_frames, {}); }
@@ -38,7 +48,8 @@ private:
     void Time(Engine::FunctionRef<void()> frame);
 
     Frames _frames;
-    std::shared_ptr<DisplayWithoutRasteriser> _display;
+    double _commit = 0;
+    std::shared_ptr<BenchDisplay> _display;
     std::shared_ptr<Platform::OpenAlSound> _sound;
     Playtest::Driver _driver;
 };

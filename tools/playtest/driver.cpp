@@ -16,6 +16,27 @@ using Quorbel::Rerudar::Peristence::SaveServicePreferencesJson;
 
 namespace {
 
+/// The store, with each commit handed to the driver's options.
+class CommitsAround final : public IPreferences {
+public:
+    CommitsAround(std::shared_ptr<IPreferences> store, std::function<void(FunctionRef<void()>)> around)
+        : _store(std::move(store)), _around(std::move(around))
+    {}
+
+    std::optional<std::string> Read(std::string_view key) const override { return _store->Read(key); }
+    void Write(std::string_view key, std::string text) override { _store->Write(key, std::move(text)); }
+    void Erase(std::string_view key) override { _store->Erase(key); }
+    void Commit() override
+    {
+        _around([this] { _store->Commit(); });
+    }
+    void Discard() override { _store->Discard(); }
+
+private:
+    std::shared_ptr<IPreferences> _store;
+    std::function<void(FunctionRef<void()>)> _around;
+};
+
 /// Counted from the start rather than summed, so that sixty frames are exactly one second.
 TimeSpan TimeOfFrame(std::int64_t frame)
 {
@@ -59,7 +80,7 @@ void Driver::Launch(std::string_view scene)
     _mediationRequests.clear();
     const Ports ports{
         .clock = _clock,
-        .preferences = _preferences,
+        .preferences = std::make_shared<CommitsAround>(_preferences, _options.aroundCommit),
         .gameServices = _gameServices,
         .device = _device,
         .analytics = _analytics,

@@ -41,6 +41,8 @@ struct DriverOptions {
     Engine::Drawing drawing = Engine::Drawing::Skip;
     /// Is handed each frame to run, and so can time it.
     std::function<void(Engine::FunctionRef<void()>)> aroundFrame = [](auto frame) { frame(); };
+    /// The same for each commit of the preferences, which happens inside a frame.
+    std::function<void(Engine::FunctionRef<void()>)> aroundCommit = [](auto commit) { commit(); };
 };
 
 /// A device that is worked by code: the real game over its real stores and renderer, with no desktop and a clock that

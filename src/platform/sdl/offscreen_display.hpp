@@ -18,6 +18,9 @@ public:
                        std::span<const Engine::Vertex> vertices) override;
     void SaveScreenshot(const std::string& file) override;
 
+    /// Rasterises what has been sent so far, which a renderer may otherwise put off.
+    void FinishDrawing() { Window().FinishDrawing(); }
+
     // With no desktop there is nowhere to show an icon and no monitor to keep pace with.
     void SetIcon(const Engine::Bitmap&) override {}
     void SetVSyncCount(int) override {}

@@ -64,7 +64,7 @@ bool OldDataParseService::Store(const ParsedData& data)
 {
     const auto stored = LoadPropsSaves(*_saveService);
     PropsSaves rooms = stored.value_or(PropsSaves());
-    // The old game let props climb further than this one's tables reach.
+    // The previous version let props climb further than the tables reach.
     RoomProps props = data.PropsData;
     for (auto prop = props.begin(); prop != props.end(); ++prop) {
         prop.value().CurrentLevel = _balancer->CoveredLevel(prop->second.CurrentLevel);

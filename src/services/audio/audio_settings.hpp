@@ -6,6 +6,8 @@
 #include "services/audio/volume_settings.hpp"
 #include "services/save/save_service.hpp"
 
+#include <limits>
+
 namespace Quorbel::Rerudar::View::Audio {
 
 /// Both volumes, for those who only watch them.
@@ -21,9 +23,10 @@ public:
 /// before it has loaded them.
 class AudioSettings final : public IAudioSettings, public ICustomBootInitializable, public Engine::ITickable {
 public:
+    /// A volume that the record leaves out is not a number, and so takes its default.
     struct SaveData {
-        float MusicVolume = 0;
-        float SoundVolume = 0;
+        float MusicVolume = std::numeric_limits<float>::quiet_NaN();
+        float SoundVolume = std::numeric_limits<float>::quiet_NaN();
 
         ENGINE_FIELDS(SaveData, (), MusicVolume, SoundVolume)
     };

@@ -128,6 +128,30 @@ TEST_F(JsonConventions, ASpanAcrossADaylightSavingChangeIsTheTimeThatPassed)
     EXPECT_EQ(after - before, 1h);
 }
 
+TEST_F(JsonConventions, ADatePlusAnySpanStaysWithinTheYearsThatCanBeReadBack)
+{
+    const struct {
+        std::string_view date;
+        TimeSpan span;
+        std::string_view sum;
+    } cases[] = {
+        {"2030-01-07T10:00:00+02:00", 1h, "2030-01-07T11:00:00+02:00"},
+        {"2030-01-07T10:00:00+02:00", TimeSpan::max(), "9999-12-31T23:59:59.9999999+02:00"},
+        {"2030-01-07T10:00:00+02:00", TimeSpan::min(), "0001-01-01T00:00:00+02:00"},
+        {"2030-01-07T10:00:00Z", TimeSpan::max(), "9999-12-31T23:59:59.9999999Z"},
+        {"9999-12-31T23:59:59Z", 1s, "9999-12-31T23:59:59.9999999Z"},
+        {"0001-01-01T00:00:00", -1s, "0001-01-01T00:00:00"},
+        {"0001-01-01T00:00:00", TimeSpan::max(), "9999-12-31T23:59:59.9999999"},
+    };
+    for (const auto& [date, span, sum] : cases) {
+        const auto from = Json::Deserialize<DateTime>(fmt::format(R"("{}")", date));
+        EXPECT_EQ(Json::FormatDateTime(from + span), sum) << date << " + " << span.count();
+        EXPECT_EQ(Json::Deserialize<DateTime>(Json::Serialize(from + span)), from + span) << date;
+    }
+    const auto from = Json::Deserialize<DateTime>(R"("2030-01-07T10:00:00Z")");
+    EXPECT_EQ(Json::FormatDateTime(from - TimeSpan::min()), "9999-12-31T23:59:59.9999999Z");
+}
+
 TEST_F(JsonConventions, TextThatCouldNotBeReadBackIsRefused)
 {
     EXPECT_THROW(Json::Serialize(std::string("\xFF")), Json::Error);

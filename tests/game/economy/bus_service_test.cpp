@@ -163,6 +163,18 @@ TEST_F(BusServiceTest, IncomeIsCountedFromTheSavedPropsInEachRoomsBuild)
     EXPECT_FLOAT_EQ(Bus().GetCurrentCPS("Gems"), 118.2F);
 }
 
+TEST_F(BusServiceTest, APropBeyondTheTablesEarnsAsTheLastLevelTheyCover)
+{
+    BootWith({{"BUS_Builds_Dynamic", R"({"Gems":{"Forge":0,"Mill":1}})"}});
+    SaveRoomProps(SaveService(), "Mill", {{"Z", {.CurrentLevel = 70}}, {"A", {.CurrentLevel = 69, .CurrentID = 1}}});
+    SaveRoomProps(SaveService(), "Forge", {{"Z", {.CurrentLevel = INT_MAX}}});
+    Boot();
+    const auto mill = Load<Balancer>("mill");
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCPS("Gems", "Mill"), mill->GetCPS(0, 69, 1) + mill->GetCPS(1, 69, 1));
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCPS("Gems", "Forge"), Load<Balancer>("forge")->GetCPS(0, 69, 0));
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("No data exists"))));
+}
+
 TEST_F(BusServiceTest, MoneyViewsRedrawWhenTheStoreIsToldTo)
 {
     BootWith({{"BUS_Money", R"({"Tickets":12.5})"}});

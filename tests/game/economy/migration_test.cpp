@@ -79,6 +79,15 @@ TEST_F(MigrationTest, TheMarkerIsCommittedWithTheBalanceAndThePropsEarnAtOnce)
     EXPECT_EQ(Bus().GetCurrentCPS("Coins", "Home"), 0.6F);
 }
 
+TEST_F(MigrationTest, ALevelBeyondTheTablesBecomesTheLastTheyCover)
+{
+    WriteMatrix(R"({"Floor":["huge"],"Wall":["k2"]})");
+    BootWith({{"GameProgress", OldSave}});
+    EXPECT_EQ(LoadRoomProps(SaveService(), "Home"), (RoomProps{{"Floor", {59, 0, 0}}, {"Wall", {3, 1, 0}}}));
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCPS("Coins", "Home"),
+                    Load<Balancer>("home")->GetCPS(0, 59, 0) + Load<Balancer>("home")->GetCPS(1, 3, 0));
+}
+
 /// Passes everything on to a store, but fails to write a text with a certain word in it.
 struct StumblingPreferences final : Engine::IPreferences {
     StumblingPreferences(Engine::IPreferences& store, std::string poison) : store(store), poison(std::move(poison)) {}

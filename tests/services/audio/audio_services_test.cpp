@@ -105,14 +105,22 @@ TEST_F(AudioServicesTest, EachVolumeReachesItsOwnSourcesAndNeverAmplifies)
     EXPECT_EQ(EffectSource().OutputGroup()->Gain(), 0);
 }
 
-TEST_F(AudioServicesTest, AVolumeThatIsNotANumberComesBackAsTheDefault)
+TEST_F(AudioServicesTest, AVolumeThatIsNotANumberOrIsMissingComesBackAsTheDefault)
 {
-    Preferences().Write("AudioSettingsLocal", R"({"MusicVolume":"NaN","SoundVolume":0.5})");
-    Boot();
-    EXPECT_EQ(Resolve<IMusicSettings>().MusicVolume().Value(), 0.8F);
-    EXPECT_EQ(SoundVolume().Value(), 0.5F);
-    RunFor(1s);
-    EXPECT_EQ(Preferences().Read("AudioSettingsLocal"), R"({"MusicVolume":0.8,"SoundVolume":0.5})");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"MusicVolume":"NaN","SoundVolume":0.5})", R"({"MusicVolume":0.8,"SoundVolume":0.5})"},
+        {R"({"MusicVolume":0.3})", R"({"MusicVolume":0.3,"SoundVolume":0.8})"},
+        {R"({"SoundVolume":0})", R"({"MusicVolume":0.8,"SoundVolume":0.0})"},
+        {"{}", R"({"MusicVolume":0.8,"SoundVolume":0.8})"},
+    };
+    for (const auto& [stored, saved] : cases) {
+        SCOPED_TRACE(stored);
+        Stop();
+        Preferences().Write("AudioSettingsLocal", std::string(stored));
+        Boot();
+        RunFor(1s);
+        EXPECT_EQ(Preferences().Read("AudioSettingsLocal"), saved);
+    }
 }
 
 TEST_F(AudioServicesTest, AMixerGroupThatFailsToLoadCostsTheMusicButNotTheBoot)

@@ -5,8 +5,10 @@ namespace Testing {
 namespace {
 
 using namespace Quorbel::TimeServices;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -266,6 +268,37 @@ TEST_F(Timers, OddStoredSequencesAreMendedOrDroppedAndTheRestRun)
                          R"("LastTimeRefreshed":null,"StoppedAt":"2030-01-07T09:10:00+00:00",)"
                          R"("PreviouslyActivatedAt":null,"LastTimeDeactivated":null,"TimeLeft":"00:00:00"})") +
                   "]");
+}
+
+TEST_F(Timers, ASequenceThatWouldEndOutsideTheCalendarIsDroppedAndTheRestOutlastRestarts)
+{
+    const auto stored = [](std::string_view id, std::string_view timers) {
+        return fmt::format(R"({{"Id":"{}","StartTime":"2030-01-07T09:00:00+00:00","Timers":[{}],"Persistent":true}})",
+                           id, timers);
+    };
+    const std::string longest = "10675199.02:48:05.4775807";
+    const auto timer = [](std::string_view duration, std::string_view period) {
+        return fmt::format(R"({{"Duration":{},"RefreshPeriod":"{}"}})", duration, period);
+    };
+    const std::string inTurn = timer(R"("2000000.00:00:00")", "00:00:01");
+    Preferences().committed["Timers"] = "[" + stored("kept", timer("null", "00:00:01")) + "," +
+                                        stored("slow", timer("null", longest)) + "," +
+                                        stored("longest", timer('"' + longest + '"', "00:00:01")) + "," +
+                                        stored("earliest", timer("\"-" + longest + '"', "00:00:01")) + "," +
+                                        stored("in turn", inTurn + "," + inTurn) + "]";
+    for (int run = 0; run < 3; ++run) {
+        Boot();
+        RunFor(2s);
+        EXPECT_TRUE(Service().IsActive("kept")) << run;
+        EXPECT_TRUE(Service().IsActive("slow")) << run;
+        for (const char* dropped : {"longest", "earliest", "in turn"}) {
+            EXPECT_FALSE(Service().GetTimerData(dropped)) << dropped;
+        }
+    }
+    for (const char* dropped : {"longest", "earliest", "in turn"}) {
+        EXPECT_THAT(Logged(), Contains(AllOf(HasSubstr(fmt::format("Timer {} from", dropped)),
+                                             HasSubstr("ends outside the calendar"))));
+    }
 }
 
 TEST_F(Timers, LeavingBeforeTheTimersAreLoadedKeepsThem)

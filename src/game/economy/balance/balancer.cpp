@@ -38,6 +38,16 @@ float Balancer::GetCPS(int id, int level, int buildId) const
     return LookUp(TablesHolder().Tables().BakedDynamicCPS, _moneyKey(), {id, level, buildId}).value_or(UnknownCPS);
 }
 
+int Balancer::CoveredLevel(int level) const
+{
+    const BalanceTables& incomes = TablesHolder().Tables().BakedDynamicCPS;
+    const auto table = incomes.find(_moneyKey());
+    if (table == incomes.end() || table->second.GetShape().levels == 0) {
+        return level;
+    }
+    return std::min(level, table->second.GetShape().levels - 1);
+}
+
 const BuildedIdData& Balancer::GetBuildIdFromId(int id) const
 {
     if (id < 0 || _buildedIds.empty()) {

@@ -28,6 +28,10 @@ public:
     float GetPrice(int id, int level, int buildId) const;
     /// The income per second at this level. Outside the tables it logs an error and answers 1.
     float GetCPS(int id, int level, int buildId) const;
+    /// The level whose figures a prop at this one goes by: the last that the currency's tables cover, for a level
+    /// beyond them, as an old or damaged save can hold. Any other level, and any level of a currency without tables, is
+    /// itself.
+    int CoveredLevel(int level) const;
 
     /// Build ids past the end of the room's list use its last entry.
     const BuildedIdData& GetBuildIdFromId(int id) const;

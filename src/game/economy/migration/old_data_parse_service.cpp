@@ -64,7 +64,12 @@ bool OldDataParseService::Store(const ParsedData& data)
 {
     const auto stored = LoadPropsSaves(*_saveService);
     PropsSaves rooms = stored.value_or(PropsSaves());
-    rooms.try_emplace(_balancer->RoomName(), data.PropsData);
+    // The previous version let props climb further than the tables reach.
+    RoomProps props = data.PropsData;
+    for (auto prop = props.begin(); prop != props.end(); ++prop) {
+        prop.value().CurrentLevel = _balancer->CoveredLevel(prop->second.CurrentLevel);
+    }
+    rooms.try_emplace(_balancer->RoomName(), std::move(props));
     _saveService->FastSave(PropsSavesKey, rooms);
 
     _busService->SetClick(_balancer->_moneyKey(), data.ClickLevel);

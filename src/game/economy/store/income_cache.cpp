@@ -9,7 +9,7 @@ float IncomeOf(const RoomProps& props, const Balancer& room, int buildId)
 {
     float income = 0.0F;
     for (const auto& [key, prop] : props) {
-        income += room.GetCPS(prop.CurrentID, prop.CurrentLevel, buildId);
+        income += room.GetCPS(prop.CurrentID, room.CoveredLevel(prop.CurrentLevel), buildId);
     }
     return income;
 }

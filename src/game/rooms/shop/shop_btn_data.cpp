@@ -36,7 +36,7 @@ ShopBtnData ShopBtnData::Of(const PropData& prop, const PropView& view, const Ba
         .Grade = grade.GradeNumber,
         .SwichGradeLevel = build.GradeSwichLevel,
         .LevelsInGrade = &grade == &view.Grades.back() ? lastLevel - levelsBefore : build.GradeSwichLevel,
-        .CoinsPerSeconds = room.GetCPS(prop.CurrentID, prop.CurrentLevel, buildId),
+        .CoinsPerSeconds = room.GetCPS(prop.CurrentID, room.CoveredLevel(prop.CurrentLevel), buildId),
         .Price = price,
         .IsMax = price < 0.0F,
     };

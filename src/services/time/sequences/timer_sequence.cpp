@@ -41,6 +41,23 @@ std::optional<int> TimerSequence::FindTimerWithoutPeriod() const
     return found == Timers.end() ? std::nullopt : std::optional(static_cast<int>(found - Timers.begin()));
 }
 
+bool TimerSequence::EndsWithinCalendar() const
+{
+    DateTime end = StartTime;
+    for (const TimerSaveData& timer : Timers) {
+        if (!timer.Duration) {
+            break;
+        }
+        // The sum stops at either end of the calendar, and so falls short of a span that would leave it.
+        const DateTime next = end + *timer.Duration;
+        if (next - end != *timer.Duration) {
+            return false;
+        }
+        end = next;
+    }
+    return true;
+}
+
 std::string TimerSequence::ToString() const
 {
     std::string text = fmt::format("{} from {}", Id, Engine::Json::FormatDateTime(StartTime));

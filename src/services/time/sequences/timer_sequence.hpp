@@ -33,6 +33,8 @@ struct TimerSequence {
 
     /// The index of the first timer whose refresh period is not positive.
     std::optional<int> FindTimerWithoutPeriod() const;
+    /// Whether every timer ends at a date-time that the clock can read, as a damaged record's may not.
+    bool EndsWithinCalendar() const;
 
     std::string ToString() const;
 

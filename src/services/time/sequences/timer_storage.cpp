@@ -19,6 +19,8 @@ Task<std::optional<std::vector<TimerSequence>>> TimerStorage::Load() const
     for (TimerSequence& sequence : loaded.ResultData) {
         if (sequence.FindTimerWithoutPeriod()) {
             Log::Error("Timer {} has zero refresh period!", sequence.ToString());
+        } else if (!sequence.EndsWithinCalendar()) {
+            Log::Error("Timer {} ends outside the calendar!", sequence.ToString());
         } else {
             fit.push_back(std::move(sequence));
         }

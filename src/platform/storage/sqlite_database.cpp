@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace Platform {
 namespace {
@@ -12,6 +13,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int SharedWaitMilliseconds = 200;
+/// What a log keeps of its file once it has been folded, so that one long session does not leave a large one behind.
+constexpr int LogSizeLimit = 1 << 20;
+
+FileLock LockFor(const std::string& file)
+{
+    try {
+        return FileLock(file + ".lock");
+    } catch (const std::system_error& error) {
+        const bool inUse = error.code() == std::errc::resource_unavailable_try_again;
+        throw SqliteError(inUse ? SqliteError::Cause::InUse : SqliteError::Cause::Other, error.what());
+    }
+}
 
 SqliteError::Cause CauseOf(int status)
 {
@@ -62,6 +75,9 @@ SqliteDatabase::SqliteDatabase(std::string file, Access access, const char* sche
 {
     std::error_code reportedByOpen;
     fs::create_directories(fs::path(_file).parent_path(), reportedByOpen);
+    if (access == Access::Exclusive) {
+        _lock.emplace(LockFor(_file));
+    }
     try {
         Open(access, schema);
     } catch (const SqliteError& error) {
@@ -98,6 +114,7 @@ void SqliteDatabase::Transact(Engine::FunctionRef<void()> work)
     try {
         work();
         Run("COMMIT");
+        ReportFailedFold();
     } catch (...) {
         // Some failures roll back by themselves, and then this one fails harmlessly.
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -112,23 +129,31 @@ void SqliteDatabase::Open(Access access, const char* schema)
     _connection.reset(connection);
     Check(status);
 
-    if (access == Access::Exclusive) {
-        Run("PRAGMA locking_mode = EXCLUSIVE");
-    } else {
-        sqlite3_busy_timeout(connection, SharedWaitMilliseconds);
-    }
+    sqlite3_busy_timeout(connection, SharedWaitMilliseconds);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    Run(fmt::format("PRAGMA journal_size_limit = {}", LogSizeLimit));
     if (const std::string verdict = Run("PRAGMA integrity_check(1)").at(0).at(0); verdict != "ok") {
         throw SqliteError(SqliteError::Cause::Damaged, fmt::format("{}: {}", _file, verdict));
     }
     Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    if (access == Access::Exclusive) {
+        try {
+            _folder = std::make_unique<LogFolder>(_file);
+        } catch (const std::runtime_error& error) {
+            throw SqliteError(SqliteError::Cause::Other, error.what());
+        }
+        // In place of folding the log within the commit that has made it long.
+        sqlite3_wal_hook(connection, &LogFolder::AfterCommit, _folder.get());
+    }
 }
 
 void SqliteDatabase::SetAside(const SqliteError& damage)
 {
     // Closing would fold the log into the file and delete it. Both are kept as they are, for whoever tries a rescue.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_hook(_connection.get(), nullptr, nullptr);
+    _folder.reset();
     _statements.clear();
     _connection.reset();
 
@@ -150,6 +175,13 @@ sqlite3_stmt& SqliteDatabase::Compiled(std::string_view sql)
         found = _statements.emplace(sql, statement).first;
     }
     return *found->second;
+}
+
+void SqliteDatabase::ReportFailedFold() const
+{
+    if (const int failure = _folder ? _folder->TakeFailure() : 0) {
+        Engine::Log::Warning("{}: the log could not be folded into the file: {}", _file, sqlite3_errstr(failure));
+    }
 }
 
 void SqliteDatabase::Check(int status) const

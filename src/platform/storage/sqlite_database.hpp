@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/function_ref.hpp"
+#include "platform/storage/file_lock.hpp"
+#include "platform/storage/log_folder.hpp"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,10 +32,12 @@ private:
 
 /// An open SQLite file. It is written through a write-ahead log that is not flushed at every commit: a commit takes
 /// microseconds and survives the death of the process, and a power cut loses the latest commits but never part of one.
-/// Every failure is a `SqliteError`.
+/// An exclusive file's log is folded into it on a thread of its own, so that no commit waits for the disk. Every
+/// failure is a `SqliteError`.
 class SqliteDatabase final {
 public:
-    /// An exclusive file is locked until it is closed or its process dies.
+    /// An exclusive file is locked until it is closed or its process dies: a second opening, in this process or
+    /// another, fails as `InUse`.
     enum class Access { Exclusive, Shared };
 
     using Row = std::vector<std::string>;
@@ -58,9 +63,14 @@ private:
     sqlite3_stmt& Compiled(std::string_view sql);
     void Check(int status) const;
 
+    void ReportFailedFold() const;
+
+    // In the order of going: the folder first, so that the commit connection is the last and folds what is left.
     std::string _file;
+    std::optional<FileLock> _lock;
     std::unique_ptr<sqlite3, Closer> _connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> _statements;
+    std::unique_ptr<LogFolder> _folder;
 };
 
 } // namespace Platform

@@ -243,5 +243,25 @@ TEST_F(SqlitePreferencesTest, TwoKeysOfOneFrameAgreeAfterEachOfAHundredKills)
     }
 }
 
+TEST_F(SqlitePreferencesTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns)
+{
+    // Each commit adds a page or more to the log; none folds it.
+    for (int coins = 0; coins <= 2 * Platform::LogFolder::FoldAtPages; ++coins) {
+        preferences->Write("coins", fmt::format("{:>5000}", coins));
+        RunFrames();
+    }
+    const std::string alone = fmt::format("{}/alone.sqlite", data.Path());
+    const auto foldedCoins = [&] {
+        std::filesystem::copy_file(file, alone, std::filesystem::copy_options::overwrite_existing);
+        Platform::SqliteDatabase copy(alone, Platform::SqliteDatabase::Access::Shared, "");
+        const auto rows = copy.Run("SELECT text FROM preferences WHERE key = 'coins'");
+        return rows.empty() ? -1 : std::stoi(rows.front().front());
+    };
+    for (int wait = 0; wait < 100 && foldedCoins() < Platform::LogFolder::FoldAtPages / 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GE(foldedCoins(), Platform::LogFolder::FoldAtPages / 2) << "the file without its log";
+}
+
 } // namespace
 } // namespace Testing

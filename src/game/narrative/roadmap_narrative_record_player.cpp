@@ -1,5 +1,7 @@
 #include "game/narrative/roadmap_narrative_record_player.hpp"
 
+#include "engine/scene/scene_object.hpp"
+
 namespace Quorbel::Rerudar {
 namespace {
 

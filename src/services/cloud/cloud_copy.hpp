@@ -23,7 +23,7 @@ public:
 
     Task<ISaveService::LoadResult<SaveMap>> GetCloudData();
 
-    /// Keeps the copy that was read at the start in a record of its own, before an upload can replace it. When that
+    /// Keeps a copy that was read at the start in a record of its own, before an upload can replace it. When that
     /// cannot be done, this run uploads nothing.
     void SetAside(const SaveMap& copy);
 

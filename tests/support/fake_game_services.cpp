@@ -32,7 +32,9 @@ std::optional<std::string> FakeGameServices::ReadCloud(std::string_view key) con
 void FakeGameServices::WriteCloud(std::string_view key, std::string text)
 {
     ++cloudWrites;
-    cloud[std::string(key)] = std::move(text);
+    if (cloudWritable) {
+        cloud[std::string(key)] = std::move(text);
+    }
 }
 
 Task<> FakeGameServices::AnswerSignIn()

@@ -15,6 +15,8 @@ public:
     bool signedIn = false;
     bool acceptsSignIn = true;
     bool cloudReachable = true;
+    /// When cleared, writes are dropped without a word, as a storage that fails to commit may do.
+    bool cloudWritable = true;
     /// Answers are held back for as long as this is set.
     bool silent = false;
     Engine::Seconds delay{0};

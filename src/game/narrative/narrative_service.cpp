@@ -10,13 +10,15 @@
 #include "game/narrative/room_narrative_record_player.hpp"
 #include "game/navigation/main_screen_service.hpp"
 
+#include <utility>
+
 namespace Quorbel::Rerudar {
 namespace {
 
 constexpr int BootPriority = 100;
 
-/// Raises the narrative flag for a request that waits in the queue. If the popup never takes over, because the queue
-/// was emptied or its scene failed to load, the flag goes down with the request.
+/// Holds navigation for a request that waits in the queue, until the popup has taken a hold of its own. If the popup
+/// never takes over, because the queue was emptied or its scene failed to load, the hold goes with the request.
 class QueuedFlag final {
 public:
     explicit QueuedFlag(Ref<View::IMainScreenService> mainScreenService)
@@ -27,14 +29,14 @@ public:
 
     QueuedFlag(const QueuedFlag&) = delete;
 
-    ~QueuedFlag()
+    ~QueuedFlag() { Release(); }
+
+    void Release()
     {
-        if (_mainScreenService) {
-            _mainScreenService->SetNarrative(false);
+        if (const auto mainScreenService = std::exchange(_mainScreenService, nullptr)) {
+            mainScreenService->SetNarrative(false);
         }
     }
-
-    void HandOver() { _mainScreenService = nullptr; }
 
 private:
     Ref<View::IMainScreenService> _mainScreenService;
@@ -71,9 +73,10 @@ private:
     {
         const auto flag = std::make_shared<QueuedFlag>(_mainScreenService);
         _popupService->AddForcePopupToQueue<INarrativeScreen>([=, this](INarrativeScreen& popup) {
-            flag->HandOver();
             popup.OnHideScreen().Subscribe([=, this] { Complete(onCompleted); }).AddTo(popup);
+            // The popup holds navigation from the start of its play.
             play(popup).Forget();
+            flag->Release();
         });
     }
 

@@ -9,6 +9,8 @@ class IMainScreenService : public virtual UiScenes::IUiScreenService<UiScenes::I
 public:
     /// While a narrative is queued or playing, the screens refuse to navigate.
     virtual bool NarrativeInProgress() const = 0;
+    /// Takes (`true`) or lets go of (`false`) one hold on navigation. Each queued or playing narrative has its own, so
+    /// the end of one leaves navigation refused while another is still to come.
     virtual void SetNarrative(bool inProgress) = 0;
 };
 

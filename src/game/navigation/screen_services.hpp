@@ -17,11 +17,18 @@ class MainScreenService final : public UiScenes::UiScreenService<UiScenes::IUiSc
 public:
     explicit MainScreenService(Ref<IMainScreensProvider> resourceProvider) : UiScreenService(resourceProvider) {}
 
-    bool NarrativeInProgress() const override { return _narrativeInProgress; }
-    void SetNarrative(bool inProgress) override { _narrativeInProgress = inProgress; }
+    bool NarrativeInProgress() const override { return _narrativeHolds > 0; }
+    void SetNarrative(bool inProgress) override
+    {
+        if (inProgress) {
+            ++_narrativeHolds;
+        } else if (_narrativeHolds > 0) {
+            --_narrativeHolds;
+        }
+    }
 
 private:
-    bool _narrativeInProgress = false;
+    int _narrativeHolds = 0;
 };
 
 class ILittlePopupProvider : public virtual Zarnoc::ITypedResourceProvider<UiScenes::IUiScreen> {};

@@ -41,6 +41,13 @@ Task<> Upload(Ref<Engine::IGameServices> gameServices, std::shared_ptr<const Sav
     }
 }
 
+struct SetAsideCopy {
+    DateTime SetAside;
+    SaveMap Copy;
+
+    ENGINE_FIELDS(SetAsideCopy, (), SetAside, Copy)
+};
+
 } // namespace
 
 Task<ISaveService::LoadResult<SaveMap>> CloudCopy::GetCloudData()
@@ -69,6 +76,23 @@ Task<ISaveService::LoadResult<SaveMap>> CloudCopy::GetCloudData()
         Log::Error("[Cloud]: The cloud copy is unreadable: {}", error.what());
     }
     co_return none;
+}
+
+void CloudCopy::SetAside(const SaveMap& copy)
+{
+    try {
+        const std::string text = Json::Serialize(SetAsideCopy{Time::Now(), copy});
+        _gameServices->WriteCloud(SetAsideKey, text);
+        if (_gameServices->ReadCloud(SetAsideKey) != text) {
+            throw std::runtime_error("it did not read back");
+        }
+        Log::Warning("[Cloud]: The local save goes on over a cloud copy that also holds progress; that copy is kept "
+                     "under '{}'",
+                     SetAsideKey);
+    } catch (const std::exception& error) {
+        _cloudSeen = false;
+        Log::Error("[Cloud]: The cloud copy could not be set aside, so this run uploads nothing: {}", error.what());
+    }
 }
 
 ISaveService::SaveResult CloudCopy::CloudSave(std::shared_ptr<const SaveMap> save)

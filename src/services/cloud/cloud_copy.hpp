@@ -16,10 +16,16 @@ inline constexpr auto GameServicesTimeLimit = 10s;
 class CloudCopy final {
 public:
     static constexpr const char* CloudKey = "AllSavedData";
+    /// The last copy that a local save went on over, beside the time it was set aside.
+    static constexpr const char* SetAsideKey = "AllSavedDataSetAside";
 
     explicit CloudCopy(Ref<Engine::IGameServices> gameServices) : _gameServices(std::move(gameServices)) {}
 
     Task<ISaveService::LoadResult<SaveMap>> GetCloudData();
+
+    /// Keeps a copy that was read at the start in a record of its own, before an upload can replace it. When that
+    /// cannot be done, this run uploads nothing.
+    void SetAside(const SaveMap& copy);
 
     /// Asks for an upload, which follows later and takes the save as it is then.
     ISaveService::SaveResult CloudSave(std::shared_ptr<const SaveMap> save);

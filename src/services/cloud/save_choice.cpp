@@ -85,7 +85,8 @@ bool IsEmptyRecord(std::string_view text)
     return trimmed.find_first_not_of(" \t\r\n", 1) == trimmed.size() - 1;
 }
 
-/// Whether there is anything but the stamps, the keys that are no progress and empty records.
+} // namespace
+
 bool HoldsProgress(const SaveMap& save, const std::vector<std::string>& notProgress)
 {
     return std::ranges::any_of(save, [&](const auto& entry) {
@@ -95,8 +96,6 @@ bool HoldsProgress(const SaveMap& save, const std::vector<std::string>& notProgr
         return !stamp && std::ranges::find(notProgress, key) == notProgress.end() && !IsEmptyRecord(text);
     });
 }
-
-} // namespace
 
 bool CloudWins(const SaveMap& local, const SaveMap& cloud, const std::vector<std::string>& notProgress)
 {

@@ -12,4 +12,7 @@ namespace Quorbel::Rerudar::Peristence {
 /// has done anything, must not outweigh a copy that the player has played.
 bool CloudWins(const SaveMap& local, const SaveMap& cloud, const std::vector<std::string>& notProgress = {});
 
+/// Whether there is anything but the stamps, the keys that are no progress and empty records.
+bool HoldsProgress(const SaveMap& save, const std::vector<std::string>& notProgress);
+
 } // namespace Quorbel::Rerudar::Peristence

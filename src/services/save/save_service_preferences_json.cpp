@@ -54,6 +54,10 @@ Task<> SaveServicePreferencesJson::ActualizeData()
     WriteIfAbsent(CloseTime, now);
 
     const bool cloudWins = cloud.Successful && CloudWins(local, cloud.ResultData, _notProgress);
+    if (cloud.Successful && !cloudWins && HoldsProgress(local, _notProgress) &&
+        HoldsProgress(cloud.ResultData, _notProgress)) {
+        _cloud.SetAside(cloud.ResultData);
+    }
     SaveMap& chosen = cloudWins ? cloud.ResultData : local;
     chosen.try_emplace(UploadedCloudDate, now);
     chosen.try_emplace(CreatedCloudDate, now);

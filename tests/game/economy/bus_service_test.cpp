@@ -175,6 +175,36 @@ TEST_F(BusServiceTest, APropBeyondTheTablesEarnsAsTheLastLevelTheyCover)
     EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("No data exists"))));
 }
 
+TEST_F(BusServiceTest, ADamagedEntryOfAStoreRecordCostsOnlyItself)
+{
+    BootWith({
+        {"BUS_Money", R"({"Coins":12.5,"Gems":"lots","Tickets":3.0})"},
+        {"BUS_Click", R"({"Coins":4,"Gems":[2]})"},
+        {"BUS_Timer", R"({"fizz":{"StartTime":"2030-01-07T09:59:00+00:00","Duration":600,"IsActive":true},)"
+                      R"("toolbox":{"StartTime":"yesterday","Duration":60}})"},
+        {"BUS_Builds_Dynamic", R"({"Gems":{"Mill":0,"Forge":"first"},"Tickets":7,"Coins":{"Home":0}})"},
+    });
+    EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 12.5F);
+    EXPECT_EQ(Bus().GetCurrentCoins("Tickets"), 3);
+    EXPECT_EQ(Bus().GetClick("Coins"), 4);
+    EXPECT_EQ(Bus().GetClick("Gems"), 1);
+    EXPECT_TRUE(Bus().TimerIsContinuing("fizz"));
+    EXPECT_EQ(Bus().GetTimerData("toolbox"), nullptr);
+    EXPECT_EQ(Bus().GetRoomBuildId("Gems", "Mill"), 0);
+    EXPECT_EQ(Bus().GetRoomBuildId("Gems", "Forge"), std::nullopt);
+    EXPECT_THAT(Bus().GetCurrentMoneys(), ElementsAre("Gems", "Coins"));
+
+    for (const char* dropped :
+         {"'Gems' of key 'BUS_Money'", "'Gems' of key 'BUS_Click'", "'toolbox' of key 'BUS_Timer'",
+          "'Forge' in 'Gems' of key 'BUS_Builds_Dynamic'", "'Tickets' of key 'BUS_Builds_Dynamic'"}) {
+        EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr(dropped)));
+    }
+
+    // The next write keeps what was read.
+    Bus().AddCoins("Coins", 1);
+    EXPECT_EQ(Stored("BUS_Money"), R"({"Coins":13.5,"Tickets":3.0})");
+}
+
 TEST_F(BusServiceTest, MoneyViewsRedrawWhenTheStoreIsToldTo)
 {
     BootWith({{"BUS_Money", R"({"Tickets":12.5})"}});

@@ -153,6 +153,20 @@ TEST_F(NarrativeTest, TheSpotlightClosesInOnTheTargetOfItsTurnAndStaysOnIt)
     ExpectAllLetGo();
 }
 
+TEST_F(NarrativeTest, NavigationStaysRefusedUntilTheLastQueuedNarrativeEnds)
+{
+    int completions = 0;
+    Narratives().Play("Korrik", 1, [&] { ++completions; });
+    Narratives().Play("Korrik", 1, [&] { ++completions; });
+    for (const TimeSpan start = Time::SinceStart(); completions < 2 && Time::SinceStart() < start + 60s;) {
+        RunFrames();
+        ASSERT_TRUE(completions == 2 || HoldsNavigation()) << "let go after " << completions << " of the two";
+    }
+    EXPECT_EQ(completions, 2);
+    RunFor(1s);
+    ExpectAllLetGo();
+}
+
 TEST_F(NarrativeTest, AMissingPartCompletesAndTheQueueGoesOn)
 {
     std::vector<int> completed;

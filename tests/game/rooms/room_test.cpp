@@ -215,6 +215,26 @@ TEST_F(RoomTest, ARoomThatCannotBeLeftComesBackAndCanBeLeftAgain)
     }
 }
 
+TEST_F(RoomTest, ARoomThatComesBackAnswersTapsAndShowsWhatIsBought)
+{
+    Enter("Loft");
+    RunFor(2s);
+    Tap(BoundsOf("Back").Center());
+    RunFor(2s);
+    ASSERT_THAT(TakeUnhandled(), testing::SizeIs(1));
+
+    Tap({540, 900});
+    EXPECT_EQ(Get<Engine::Animator>("Worker").State(), "Working");
+
+    Bus().AddCoins("Coins", 1000);
+    Tap(BoundsOf("PropsButton").Center());
+    RunFor(1s);
+    ASSERT_TRUE(Find<LocalRoomShop>()->UpgradeProp(*Find<RoomShopBtn>(0)));
+    Tap(BoundsOf("PropsButton").Center());
+    RunFor(1s);
+    EXPECT_TRUE(Object("Four").IsActiveSelf());
+}
+
 TEST_F(RoomTest, ARoomThatWasNeverConfiguredStoresNoExitTime)
 {
     Finish(Screens().ShowScreen<IRoomScreen>());

@@ -120,5 +120,16 @@ TEST_F(CoversTest, AMoveWorksBehindTheCloudAndUncoversTheScreenThatStayedWhenThe
     EXPECT_TRUE(PressGetsThrough());
 }
 
+TEST_F(CoversTest, AMoveWhoseWorkBehindTheCloudFailsUncoversTheScreenThatStayed)
+{
+    Scenes().Load(Engine::SceneReference("scenes/shell/cloud"));
+    const Task<> move = Quorbel::Rerudar::MoveBehindCloud<UiScenes::IUiScreen>(
+        std::make_shared<FailingScreens>(), {}, [] { throw std::logic_error("unreadable props"); });
+    RunFor(3s);
+    ASSERT_TRUE(move.IsCompleted());
+    EXPECT_THROW(move.Result(), std::logic_error);
+    EXPECT_TRUE(PressGetsThrough());
+}
+
 } // namespace
 } // namespace Testing

@@ -175,6 +175,48 @@ TEST_F(Saves, AnUploadReplacesOnlyACopyThatIsOverASecondOlder)
     EXPECT_EQ(CoinsInCloud(), "3");
 }
 
+TEST_F(Saves, ACopyWithProgressThatTheLocalSaveGoesOnOverIsSetAsideFirst)
+{
+    const std::string played = R"({"UpdateTime":"\"2020-01-01T00:00:00Z\"","Coins":"9"})";
+    const struct {
+        const char* name;
+        std::string copy;
+        bool isSetAside;
+    } cases[] = {
+        {"a played copy", played, true},
+        {"settings alone", R"({"Settings":"{\"Volume\":0.5}"})", false},
+        {"a copy that wins", fmt::format(R"({{"GameProgress":{}}})", Json::Serialize(Progress("2"))), false},
+        {"no copy", "", false},
+    };
+    for (const auto& [name, copy, isSetAside] : cases) {
+        GameServices().cloud.erase(CloudCopy::SetAsideKey);
+        Preferences().committed = {{"Coins", "7"}};
+        CloudText() = copy;
+        Boot();
+        EXPECT_EQ(GameServices().cloud.contains(CloudCopy::SetAsideKey), isSetAside) << name;
+    }
+
+    CloudText() = played;
+    Preferences().committed = {{"Coins", "7"}};
+    Boot();
+    const std::string kept = GameServices().cloud[CloudCopy::SetAsideKey];
+    EXPECT_THAT(kept, HasSubstr(R"("Copy":)" + played));
+    EXPECT_THAT(Logged(), Contains(HasSubstr(CloudCopy::SetAsideKey)));
+    SaveAndLetUpload(8);
+    EXPECT_EQ(CoinsInCloud(), "8");
+    EXPECT_EQ(GameServices().cloud[CloudCopy::SetAsideKey], kept);
+
+    // A copy that cannot be kept is not replaced either.
+    CloudText() = played;
+    GameServices().cloud.erase(CloudCopy::SetAsideKey);
+    GameServices().cloudWritable = false;
+    Boot();
+    GameServices().cloudWritable = true;
+    SaveAndLetUpload(8);
+    EXPECT_EQ(CloudText(), played);
+    EXPECT_THAT(Logged(), Contains(HasSubstr("could not be set aside")));
+}
+
 TEST_F(Saves, AnUnreadableOrUndatedCloudCopyIsLeftAsItIs)
 {
     Preferences().committed["Coins"] = "7";

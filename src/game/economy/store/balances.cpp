@@ -20,7 +20,7 @@ float Bounded(float balance, float cap)
 
 void Balances::Load()
 {
-    for (const auto& [moneyKey, balance] : _saveService->FastLoad<Amounts>(SaveKey).value_or(Amounts())) {
+    for (const auto& [moneyKey, balance] : _saveService->FastLoadEach<Amounts>(SaveKey).value_or(Amounts())) {
         MoneyHolder[moneyKey] = Bounded(balance, MoneyLimit);
     }
 }

@@ -15,7 +15,23 @@ constexpr const char* OldMoneyKey = "DozOduzi";
 
 void BuildOrder::Load(const Balancer& baseRoom)
 {
-    DynamicBuildIds = _saveService->FastLoad<Currencies>(SaveKey).value_or(Currencies());
+    const auto readEach = [](const Engine::Json::Value& json, Currencies& currencies) {
+        for (const Engine::Json::Value& currency : json.Members()) {
+            const auto skip = [&currency](const std::string& room, std::string_view reason) {
+                Log::Error("Failed to deserialize the build of '{}' in '{}' of key '{}': {}", room, currency.Name(),
+                           SaveKey, reason);
+            };
+            Rooms rooms;
+            try {
+                Engine::Json::ReadEach(currency, rooms, skip);
+            } catch (const Engine::Json::Error& error) {
+                Log::Error("Failed to deserialize '{}' of key '{}': {}", currency.Name(), SaveKey, error.what());
+                continue;
+            }
+            currencies.insert_or_assign(currency.Name(), std::move(rooms));
+        }
+    };
+    DynamicBuildIds = _saveService->FastLoadWith<Currencies>(SaveKey, readEach).value_or(Currencies());
     DynamicBuildIds.try_emplace(baseRoom._moneyKey(), Rooms{{baseRoom.RoomName(), 0}});
     if (auto BuildIds = _saveService->FastLoad<Rooms>(OldSaveKey)) {
         DynamicBuildIds.try_emplace(OldMoneyKey, std::move(*BuildIds));

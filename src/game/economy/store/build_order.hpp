@@ -18,7 +18,8 @@ public:
 
     explicit BuildOrder(Ref<ISaveService> saveService) : _saveService(std::move(saveService)) {}
 
-    /// Adds the base room, and the rooms of the previous save format. Both are stored with the next save.
+    /// Reads currency by currency and room by room, leaving out only what is damaged. Adds the base room, and the rooms
+    /// of the previous save format. Both are stored with the next save.
     void Load(const Balancer& baseRoom);
 
     const Currencies& All() const { return DynamicBuildIds; }

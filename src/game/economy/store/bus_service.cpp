@@ -132,7 +132,7 @@ Task<> BusService::BootInitializeAsync()
 {
     _balances.Load();
     _timers.Load();
-    ClickHolder = _saveService->FastLoad<TapLevels>(TapLevelsKey).value_or(TapLevels());
+    ClickHolder = _saveService->FastLoadEach<TapLevels>(TapLevelsKey).value_or(TapLevels());
     _builds.Load(*RoomsConfig->BaseRoom);
     // Read behind the loading screen, or a new player's first room would pay for it.
     RoomsConfig->BaseRoom->TablesHolder().Tables();

@@ -24,7 +24,7 @@ int WholeSeconds(std::chrono::seconds duration)
 void NamedTimers::Load()
 {
     const DateTime now = Time::Now();
-    for (const auto& [key, saved] : _saveService->FastLoad<SavedTimers>(SaveKey).value_or(SavedTimers())) {
+    for (const auto& [key, saved] : _saveService->FastLoadEach<SavedTimers>(SaveKey).value_or(SavedTimers())) {
         const Timer timer = TimerHolder[key] = std::make_shared<TimerData>(saved);
         if (timer->EndTime() - now < 1s) {
             timer->IsActive = false;

@@ -44,14 +44,23 @@ void PropsBrain::Configure(ConfigureRoomData data, Ref<IBusService> busService)
     UpdateProps(*data.saveData, true);
     QueuepropsUpgrade().Forget();
 
-    LocalRoomShop& shop = *data.localRoomShop;
-    shop.Configure(data.saveData, *this, _balancer);
-    _handlers.push_back(shop.Room()->OnClicked().Subscribe([this] { ClickHandler(); }));
-    _handlers.push_back(shop.Room()->OnWorckload().Subscribe([this](float velocity) { WorkloadHandler(velocity); }));
-    _handlers.push_back(shop.OnPropsUpgraded().Subscribe(
-        [this](const RoomProps& props, bool isFirst) { UpdateProps(props, isFirst); }));
+    _shop = std::move(data.localRoomShop);
+    _shop->Configure(data.saveData, *this, _balancer);
+    SubscribeToShop();
 
     Engine::Interval(std::chrono::milliseconds(_helpersFramesRate)).Subscribe([this] { StepHelpers(); }).AddTo(*this);
+}
+
+void PropsBrain::SubscribeToShop()
+{
+    if (!_shop || !IsActiveAndEnabled()) {
+        return;
+    }
+    _handlers.clear();
+    _handlers.push_back(_shop->Room()->OnClicked().Subscribe([this] { ClickHandler(); }));
+    _handlers.push_back(_shop->Room()->OnWorckload().Subscribe([this](float velocity) { WorkloadHandler(velocity); }));
+    _handlers.push_back(_shop->OnPropsUpgraded().Subscribe(
+        [this](const RoomProps& props, bool isFirst) { UpdateProps(props, isFirst); }));
 }
 
 Ref<PropView> PropsBrain::FindProp(const std::string& key) const

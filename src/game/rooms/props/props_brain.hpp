@@ -56,8 +56,11 @@ private:
     };
 
     void Validate() override;
+    /// The room's screen disables it while it hides, and enables it again when the room comes back into view.
+    void OnEnable() override { SubscribeToShop(); }
     void OnDisable() override { _handlers.clear(); }
 
+    void SubscribeToShop();
     void AddUnsavedProps(RoomProps& data) const;
     void ShowGrade(const QueueElement& change) const;
     Task<> Zoom();
@@ -84,6 +87,7 @@ private:
 
     Ref<IBusService> _busService;
     Asset<Balancer> _balancer;
+    Ref<LocalRoomShop> _shop;
     std::deque<QueueElement> _queueElements;
     CancellationTokenSource _zooming;
     std::vector<Subscription> _handlers;

@@ -31,7 +31,19 @@ public:
         for (const auto& button : _roadmapBtn) {
             button->OnClick().Subscribe([this] { OpenRoadmap().Forget(); }).AddTo(*this);
         }
-        return testStarter->Build(std::move(data));
+        const std::string roomName = data->RoomName();
+        try {
+            co_await testStarter->Build(std::move(data));
+            co_return;
+        } catch (const Engine::OperationCanceled&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Error("The room '{}' could not be built: {}", roomName, error.what());
+        }
+        // The cloud that brought the room still covers it, and the street lifts it.
+        if (!std::exchange(_isLeaving, true)) {
+            co_await Leave();
+        }
     }
 
 private:
@@ -42,6 +54,11 @@ private:
         if (_mainScreenService->NarrativeInProgress() || ExitDelay < ShortestVisit || std::exchange(_isLeaving, true)) {
             co_return;
         }
+        co_await Leave();
+    }
+
+    Task<> Leave()
+    {
         _popupService->HideCurrentScreen().Forget();
         _roomBrain->LogRoomExit();
         try {

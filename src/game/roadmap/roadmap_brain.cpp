@@ -56,6 +56,9 @@ void RoadmapBrain::Validate()
         if (plot->NameKey().empty() || !keys.insert(plot->NameKey()).second) {
             throw std::invalid_argument(fmt::format("the plot key '{}' is empty or taken", plot->NameKey()));
         }
+        if (!plot->HasClearPopup()) {
+            throw std::invalid_argument(fmt::format("the plot '{}' has no `_clearPopup`", plot->NameKey()));
+        }
     }
 }
 

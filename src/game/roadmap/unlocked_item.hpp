@@ -51,6 +51,7 @@ public:
 
     const std::string& NameKey() const { return _nameKey; }
     bool IsCleared() const { return _isCleared; }
+    bool HasClearPopup() const { return static_cast<bool>(_clearPopup); }
 
 private:
     void Validate() override;
@@ -70,7 +71,8 @@ private:
     /// By `ProgressGradation::ID`; the third is the cleared plot.
     std::vector<Ref<Engine::SceneObject>> _trashSprites;
     std::vector<Rerudar::ProgressGradation> _progressGradation;
-    Ref<ClearPopup> _clearPopup;
+    /// Set by the street that the plot stands in, which the brain holds to.
+    OptionalRef<ClearPopup> _clearPopup;
     OptionalRef<RoadmapRoomNotification> MyNotification;
 
     Ref<RoadmapNarrativeRecordPlayer> _roadmapNarrative;

@@ -128,7 +128,7 @@ TEST_F(RoadmapTest, APlotGoesFromTrashToABuiltRoomThatItOpensAndStaysSoAfterARes
 
     Clear(2);
     EXPECT_EQ(StateOf(2), "clearing");
-    EXPECT_EQ(Part<Engine::Label>(2, "Label").Text(), "00:08:00") << "the second takes 480 s";
+    EXPECT_EQ(Part<Engine::Label>(2, "Timer").Text(), "00:08:00") << "the second takes 480 s";
     Clock().now += 240s;
     RunFor(1s);
     EXPECT_NEAR(Part<Engine::Image>(2, "Fill").FillAmount(), 0.5F, 0.01F);
@@ -193,7 +193,7 @@ TEST_F(RoadmapTest, EachClearingAndEachRoomCostsMoreThanTheOneBefore)
         Plot(plot)->TryClear();
         const float price = Find<ClearPopup>()->Price();
         Clear(plot);
-        return std::pair(price, Part<Engine::Label>(plot, "Label").Text());
+        return std::pair(price, Part<Engine::Label>(plot, "Timer").Text());
     };
     EXPECT_EQ(clearing(1).first, 40);
     EXPECT_EQ(clearing(2), std::pair(640.0F, std::string("00:08:00")));

@@ -7,6 +7,7 @@
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/room_screen.hpp"
+#include "game/roadmap/bank/bank_brain.hpp"
 #include "game/roadmap/roadmap_brain.hpp"
 #include "services/audio/all_sounds_service.hpp"
 
@@ -35,6 +36,7 @@ public:
         }
         _mainMenuButton->OnClick().Subscribe([this] { OpenMainMenu(); }).AddTo(*this);
         _brain->LoadMap([this](Asset<Balancer> balancer) { OpenRerudar(std::move(balancer)); });
+        _bankBrain->Init();
         roadmapScrollView->SetNormalizedPosition(MiddleOfTheStreet);
         co_return;
     }
@@ -76,6 +78,7 @@ private:
     }
 
     Ref<RoadmapBrain> _brain;
+    Ref<BankBrain> _bankBrain;
     Ref<Engine::Button> _mainMenuButton;
     Ref<Engine::ScrollView> roadmapScrollView;
 
@@ -86,7 +89,7 @@ private:
     bool _isOpenProcess = false;
     bool _initialized = false;
 
-    ENGINE_FIELDS(RoadmapScreen, (), _brain, _mainMenuButton, roadmapScrollView)
+    ENGINE_FIELDS(RoadmapScreen, (), _brain, _bankBrain, _mainMenuButton, roadmapScrollView)
 };
 ENGINE_REGISTER_COMPONENT(RoadmapScreen);
 

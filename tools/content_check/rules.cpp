@@ -15,6 +15,7 @@ constexpr void (*Rules[])(Inspection&) = {
     GradesHaveProductionEffects,
     ZoomShowsAllProps,
     EveryGradeHasAColour,
+    BankCurrenciesArePriced,
 };
 
 } // namespace

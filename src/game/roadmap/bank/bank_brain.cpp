@@ -48,6 +48,12 @@ void BankBrain::Validate()
     if (_configs.size() < 2) {
         throw std::invalid_argument("the bank needs at least two rows: the tutorial points at the second");
     }
+    for (const auto& row : _configs) {
+        if (!row->Config()) {
+            throw std::invalid_argument(
+                fmt::format("the bank's row '{}' has no _exchangeConfig", row->Object().Name()));
+        }
+    }
 }
 
 // The street's tip that leads to the bank plays as the street is loaded, before the screen initialises the bank.

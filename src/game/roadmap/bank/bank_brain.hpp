@@ -43,6 +43,7 @@ public:
     void ScrollToBottom();
 
     bool IsOpen() const { return windowOpen; }
+    const std::vector<Ref<BankUIElement>>& Rows() const { return _configs; }
 
     /// The seed of the last draw; 0 before the first one of this run.
     static int CurrentExchangeSeed();

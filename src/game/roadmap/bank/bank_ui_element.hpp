@@ -33,7 +33,8 @@ public:
     /// Buys once with this currency, unless the bought one is at its cap or the balance does not cover the price.
     void OnClicked(const Asset<MoneyContainer>& money);
 
-    const ExchangeConfig& Config() const { return *_exchangeConfig; }
+    /// Null until the scene sets it.
+    const Asset<ExchangeConfig>& Config() const { return _exchangeConfig; }
 
 private:
     void SetOutMoney();

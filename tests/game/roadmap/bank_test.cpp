@@ -217,8 +217,10 @@ TEST_F(BankTest, OpeningRedrawsWhatChangedWithoutAWord)
     EXPECT_TRUE(Button(1).IsEnable());
 }
 
+// The period was set an hour ahead, by a clock that has since been put back.
 TEST_F(BankTest, TheCountdownRunsWhileTheBankIsOpen)
 {
+    Bus().SetTimer("bank_update", Time::Now() + 1h, 20s);
     EnterStreet();
     OpenBank();
     const Engine::Label& countdown = *Find<BankBrain>()->Object().FindDescendant("Time")->GetComponent<Engine::Label>();

@@ -74,18 +74,17 @@ void BankBrain::Init()
     if (CurrentExchangeSeed() == 0) {
         DrawSeed();
     }
-    const Ref<BankBrain> bank(*this);
+    const auto onBuy = [bank = Ref<BankBrain>(*this)] {
+        if (bank) {
+            bank->OnBuy();
+        }
+    };
     for (int i = 0; const auto& row : _configs) {
-        row->Configure(
-            _busService, _soundService,
-            [bank] {
-                if (bank) {
-                    bank->OnBuy();
-                }
-            },
-            CurrentExchangeSeed() + i++);
+        row->Configure(_busService, _soundService, onBuy, CurrentExchangeSeed() + i++);
     }
-    if (!_busService->TimerIsContinuing(std::string(BankTimerName))) {
+    // A period that ends further away than a period was set by a clock that has since been put back.
+    const auto timer = _busService->GetTimerData(std::string(BankTimerName));
+    if (!timer || !timer->IsActive || timer->EndTime() > Time::Now() + UpdatePeriod) {
         BankUpdateTimerTick(std::string(BankTimerName));
     } else {
         RefreshRows();

@@ -16,6 +16,7 @@ constexpr void (*Rules[])(Inspection&) = {
     GradesHaveProductionEffects,
     ZoomShowsAllProps,
     EveryGradeHasAColour,
+    BankCurrenciesArePriced,
 };
 
 } // namespace

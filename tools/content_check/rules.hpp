@@ -41,4 +41,8 @@ void ZoomShowsAllProps(Inspection& inspection);
 /// The prop shop's row has a colour for every grade of every room's props.
 void EveryGradeHasAColour(Inspection& inspection);
 
+/// Each currency that pays in a bank is sold by one of its rows, which notes the figures that price it, and no two
+/// rows sell the same one.
+void BankCurrenciesArePriced(Inspection& inspection);
+
 } // namespace ContentCheck

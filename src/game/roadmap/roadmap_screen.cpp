@@ -8,6 +8,7 @@
 #include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/player_avatar_screen.hpp"
 #include "game/navigation/room_screen.hpp"
+#include "game/roadmap/bank/bank_brain.hpp"
 #include "game/roadmap/roadmap_brain.hpp"
 #include "services/audio/all_sounds_service.hpp"
 
@@ -47,6 +48,7 @@ public:
                     screen->OpenAvatarRoom();
                 }
             });
+        _bankBrain->Init();
         roadmapScrollView->SetNormalizedPosition(MiddleOfTheStreet);
         co_return;
     }
@@ -101,6 +103,7 @@ private:
     }
 
     Ref<RoadmapBrain> _brain;
+    Ref<BankBrain> _bankBrain;
     Ref<Engine::Button> _mainMenuButton;
     Ref<Engine::ScrollView> roadmapScrollView;
 
@@ -111,7 +114,7 @@ private:
     bool _isOpenProcess = false;
     bool _initialized = false;
 
-    ENGINE_FIELDS(RoadmapScreen, (), _brain, _mainMenuButton, roadmapScrollView)
+    ENGINE_FIELDS(RoadmapScreen, (), _brain, _bankBrain, _mainMenuButton, roadmapScrollView)
 };
 ENGINE_REGISTER_COMPONENT(RoadmapScreen);
 

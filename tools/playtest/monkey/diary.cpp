@@ -20,6 +20,7 @@ constexpr Sight Sights[] = {
     {"room", "RoomScreen"},
     {"prop-shop", "LocalRoomShop._shopPanel"},
     {"booster-shop", "BoostersShop._shopPanel"},
+    {"bank", "BankBrain._canvasGroup"},
     {"story", "Narrative._nextButton"},
     {"upgrade-tip", "NarrativeScreen/UpgradeTip"},
     {"shop-tip", "NarrativeScreen/ShopTip"},
@@ -46,6 +47,7 @@ void Diary::Note(const PurchaseAudit::Purchases& bought)
     Note("prop", bought.props);
     Note("tap-upgrade", bought.tapUpgrades);
     Note("booster", bought.boosters);
+    Note("exchange", bought.exchanges);
 }
 
 bool Diary::Has(const std::string& event) const

@@ -39,6 +39,20 @@ int CountUpgrades(const std::map<std::string, int>& tapLevels)
     return upgrades;
 }
 
+/// The currencies that rose, when another fell in the same commit.
+int CountExchanges(const std::map<std::string, float>& before, const std::map<std::string, float>& after)
+{
+    int rose = 0;
+    bool fell = false;
+    for (const auto& [currency, balance] : after) {
+        const auto was = before.find(currency);
+        const float old = was == before.end() ? 0.0F : was->second;
+        rose += balance > old ? 1 : 0;
+        fell = fell || balance < old;
+    }
+    return fell ? rose : 0;
+}
+
 } // namespace
 
 PurchaseAudit::PurchaseAudit(Driver& driver) : _driver(driver)
@@ -53,11 +67,12 @@ PurchaseAudit::Purchases PurchaseAudit::Check()
     UpdateBelongings();
     const Purchases bought{.props = _belongings.propLevels - before.propLevels,
                            .tapUpgrades = _belongings.tapUpgrades - before.tapUpgrades,
-                           .boosters = HasChanged(TimersKey) ? 1 : 0};
+                           .boosters = HasChanged(TimersKey) ? 1 : 0,
+                           .exchanges = CountExchanges(before.balances, _belongings.balances)};
     if (bought.props < 0 || bought.tapUpgrades < 0) {
         throw std::runtime_error("levels that were bought have gone from the save");
     }
-    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters > 0;
+    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters + bought.exchanges > 0;
     for (const auto& [currency, balance] : before.balances) {
         if (const float left = _belongings.balances[currency]; left < std::min(balance, MoneyLimit) && !isDelivered) {
             throw std::runtime_error(

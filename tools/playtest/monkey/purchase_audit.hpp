@@ -16,6 +16,8 @@ public:
         int props = 0;
         int tapUpgrades = 0;
         int boosters = 0;
+        /// Currencies that rose while another fell, as in the bank.
+        int exchanges = 0;
     };
 
     explicit PurchaseAudit(Driver& driver);

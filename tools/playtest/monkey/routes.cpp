@@ -39,6 +39,7 @@ constexpr Signpost Signposts[] = {
     {"RateMePopup._closeButton", Leads::Past},
     {"OurGamesScreen._closeButton", Leads::Past},
     {"DailyRewardPopup._calmButton", Leads::Past},
+    {"BankBrain._closeCross", Leads::Past},
     {"RoomScreen._roadmapBtn[0]", Leads::Back},
     {"RoadmapScreen._mainMenuButton", Leads::Back},
     {"MainMenuScreen._playButton", Leads::ToRoom},

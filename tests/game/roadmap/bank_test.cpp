@@ -188,6 +188,20 @@ TEST_F(BankTest, NothingIsPaidForACurrencyAtItsCapAndTheLastPurchaseStopsThere)
     EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 1000 - price);
 }
 
+TEST_F(BankTest, NothingIsPaidForAnAmountThatABalanceTooLargeWouldLoseInItsRounding)
+{
+    // At 2^40 a balance moves by 2^17 at the least, and a purchase of DozOduzi gives 40.
+    constexpr float Huge = 0x1p40F;
+    Bus().ForceCoins("DozOduzi", Huge);
+    Bus().ForceCoins("Coins", 1000);
+    EnterStreet();
+    OpenBank();
+    EXPECT_FALSE(Button(1).IsEnable());
+    EXPECT_THAT(SoundsOf([this] { Press(Button(1)); }), ElementsAre("deny", "deny"));
+    EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 1000);
+    EXPECT_EQ(Bus().GetCurrentCoins("DozOduzi"), Huge);
+}
+
 // DozOduzi pay for Coins in row 0, but are priced by what row 1 notes of them: a balance of 5000 makes 470.
 TEST_F(BankTest, EveryRowDrawsBeforeAnyButtonShowsThePriceItCharges)
 {

@@ -21,6 +21,14 @@ constexpr Sight Sights[] = {
     {"prop-shop", "LocalRoomShop._shopPanel"},
     {"booster-shop", "BoostersShop._shopPanel"},
     {"bank", "BankBrain._canvasGroup"},
+    {"clearing", "ClearPopup"},
+    {"room-choice", "IncorporatedChosePopup"},
+    // Each room, by its props.
+    {"korrik", "/Korrik"},
+    {"smoke-room", "/Smoke Room"},
+    {"greenhouse", "/Greenhouse"},
+    {"gem-cave", "/Gem Cave"},
+    {"star-loft", "/StarLoft"},
     {"story", "Narrative._nextButton"},
     {"upgrade-tip", "NarrativeScreen/UpgradeTip"},
     {"shop-tip", "NarrativeScreen/ShopTip"},
@@ -48,6 +56,7 @@ void Diary::Note(const PurchaseAudit::Purchases& bought)
     Note("tap-upgrade", bought.tapUpgrades);
     Note("booster", bought.boosters);
     Note("exchange", bought.exchanges);
+    Note("plot", bought.plots);
 }
 
 bool Diary::Has(const std::string& event) const

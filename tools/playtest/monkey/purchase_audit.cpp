@@ -17,6 +17,8 @@ constexpr auto BalancesKey = "BUS_Money";
 constexpr auto TapLevelsKey = "BUS_Click";
 /// A booster is delivered by starting its timers.
 constexpr auto TimersKey = "BUS_Timer";
+/// A plot, by its record and its timer together.
+constexpr auto RoadmapKey = "Roadmap";
 
 int CountLevels(const PropsSaves& rooms)
 {
@@ -59,20 +61,24 @@ PurchaseAudit::PurchaseAudit(Driver& driver) : _driver(driver)
 {
     UpdateBelongings();
     HasChanged(TimersKey);
+    HasChanged(RoadmapKey);
 }
 
 PurchaseAudit::Purchases PurchaseAudit::Check()
 {
     const Belongings before = _belongings;
     UpdateBelongings();
+    const bool plot = HasChanged(RoadmapKey);
+    const bool timers = HasChanged(TimersKey);
     const Purchases bought{.props = _belongings.propLevels - before.propLevels,
                            .tapUpgrades = _belongings.tapUpgrades - before.tapUpgrades,
-                           .boosters = HasChanged(TimersKey) ? 1 : 0,
-                           .exchanges = CountExchanges(before.balances, _belongings.balances)};
+                           .boosters = timers && !plot ? 1 : 0,
+                           .exchanges = CountExchanges(before.balances, _belongings.balances),
+                           .plots = plot ? 1 : 0};
     if (bought.props < 0 || bought.tapUpgrades < 0) {
         throw std::runtime_error("levels that were bought have gone from the save");
     }
-    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters + bought.exchanges > 0;
+    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters + bought.exchanges + bought.plots > 0;
     for (const auto& [currency, balance] : before.balances) {
         if (const float left = _belongings.balances[currency]; left < std::min(balance, MoneyLimit) && !isDelivered) {
             throw std::runtime_error(

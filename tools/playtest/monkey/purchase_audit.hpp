@@ -18,6 +18,8 @@ public:
         int boosters = 0;
         /// Currencies that rose while another fell, as in the bank.
         int exchanges = 0;
+        /// A plot cleared, or a room bought to build on one.
+        int plots = 0;
     };
 
     explicit PurchaseAudit(Driver& driver);

@@ -40,6 +40,8 @@ constexpr Signpost Signposts[] = {
     {"OurGamesScreen._closeButton", Leads::Past},
     {"DailyRewardPopup._calmButton", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
+    {"ClearPopup._rejectBtn", Leads::Past},
+    {"IncorporatedChosePopup._returnCross", Leads::Past},
     {"RoomScreen._roadmapBtn[0]", Leads::Back},
     {"RoadmapScreen._mainMenuButton", Leads::Back},
     {"MainMenuScreen._playButton", Leads::ToRoom},

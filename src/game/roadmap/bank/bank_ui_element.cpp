@@ -71,7 +71,7 @@ void BankUIElement::OnClicked(const Asset<MoneyContainer>& money)
 {
     const MoneyContainer& out = *_exchangeConfig->OutMoney;
     ShowMax();
-    if (_service->IsCoinsAtMax(out.MoneyKey)) {
+    if (MoneyContainerExtentions::CannotCredit(*_service, out)) {
         _soundService->PlaySound(ESoundType::Deny);
         return;
     }

@@ -39,8 +39,8 @@ void ExchangeBtn::UpdateBtnView()
     _text->SetText(fmt::format("{0} <sprite index={1}>", PriceText(price, _config->MoneyEmoji),
                                FirstArrowSprite + static_cast<int>(arrow)));
     // The exchange goes through when the price takes the whole balance, so such a button looks affordable too.
-    _isEnable =
-        price <= _busService->GetCurrentCoins(_config->MoneyKey) && !_busService->IsCoinsAtMax(_outConfig->MoneyKey);
+    _isEnable = price <= _busService->GetCurrentCoins(_config->MoneyKey) &&
+                !MoneyContainerExtentions::CannotCredit(*_busService, *_outConfig);
     _image->SetColor(_isEnable ? _enableColor : _disableColor);
 }
 

@@ -1,5 +1,7 @@
 #include "game/roadmap/bank/money_container_extentions.hpp"
 
+#include "game/economy/bus_service.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,13 @@ float GetBankBuy(const MoneyContainer& /*rate*/, const IBusService& /*busService
 {
     const float amount = targetRate.MoneyOutputRate + targetRate.CachedBankCPS;
     return std::isnan(amount) ? 1.0F : std::clamp(amount, 1.0F, MoneyLimit);
+}
+
+bool CannotCredit(IBusService& busService, const MoneyContainer& targetRate)
+{
+    const float balance = busService.GetCurrentCoins(targetRate.MoneyKey);
+    return busService.IsCoinsAtMax(targetRate.MoneyKey) ||
+           balance + GetBankBuy(targetRate, busService, targetRate) == balance;
 }
 
 } // namespace Quorbel::Rerudar::MoneyContainerExtentions

@@ -23,5 +23,9 @@ float GetBankPrice(const MoneyContainer& rate, const IBusService& busService, co
 /// How much of `targetRate` one purchase gives: at least 1, whatever the paying currency.
 float GetBankBuy(const MoneyContainer& rate, const IBusService& busService, const MoneyContainer& targetRate);
 
+/// Whether a purchase of `targetRate` would add nothing to its balance: at its cap, or so large a balance that the
+/// amount is lost in its rounding. The bank then takes no payment for it.
+bool CannotCredit(IBusService& busService, const MoneyContainer& targetRate);
+
 } // namespace MoneyContainerExtentions
 } // namespace Quorbel::Rerudar

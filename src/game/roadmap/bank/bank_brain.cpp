@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout/layout.hpp"
+#include "framework/util/countdown_text.hpp"
 
 namespace Quorbel::Rerudar::View {
 namespace {
@@ -179,16 +180,9 @@ Task<> BankBrain::RunCountdown(Engine::CancellationToken token)
 void BankBrain::ShowTimeLeft()
 {
     const auto timer = _busService->GetTimerData(std::string(BankTimerName));
-    if (!TimeUntillUpdateText || !timer) {
-        return;
+    if (TimeUntillUpdateText && timer) {
+        TimeUntillUpdateText->SetText(Util::CountdownText(timer->EndTime() - Time::Now()));
     }
-    // A clock that was put back could leave the end further than a period away, and one put forward, behind us.
-    const auto left =
-        std::max(std::chrono::floor<std::chrono::seconds>(timer->EndTime() - Time::Now()), std::chrono::seconds(0));
-    const auto hours = std::chrono::floor<std::chrono::hours>(left);
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours);
-    const auto seconds = left - hours - minutes;
-    TimeUntillUpdateText->SetText(fmt::format("{:02}:{:02}:{:02}", hours.count(), minutes.count(), seconds.count()));
 }
 
 } // namespace Quorbel::Rerudar::View

@@ -94,6 +94,7 @@ void BankBrain::Open()
     _canvasGroup->SetInteractable(true);
     _canvasGroup->Object().SetActive(true);
     // Clearing a plot or building a room moves balances without telling the views.
+    RefreshViews();
     RefreshRows();
     FadeIn().Forget();
     windowOpen = true;
@@ -130,11 +131,7 @@ void BankBrain::BankUpdateTimerTick(const std::string& key)
     }
     _busService->SetTimer(key, Time::Now(), UpdatePeriod);
     DrawSeed();
-    for (const auto& view : _viewToUpdate) {
-        if (view) {
-            view->UpdateView();
-        }
-    }
+    RefreshViews();
     for (int i = 0; const auto& row : _configs) {
         row->ReConfigure(CurrentExchangeSeed() + i++);
     }
@@ -154,13 +151,18 @@ void BankBrain::RefreshRows()
     }
 }
 
-void BankBrain::OnBuy()
+void BankBrain::RefreshViews()
 {
     for (const auto& view : _viewToUpdate) {
         if (view) {
             view->UpdateView();
         }
     }
+}
+
+void BankBrain::OnBuy()
+{
+    RefreshViews();
     _busService->OnUpdateMoneyValue();
 }
 

@@ -92,12 +92,16 @@ RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
 
 bool RoadmapNarrativeRecordPlayer::AimSpotlightAt(int targetId)
 {
-    // A target that has gone from the screen, or is hidden, would leave the player looking at nothing.
-    const Ref<Engine::SceneObject>& target = _targetRectDicitonary[targetId];
-    if (!target || !target->IsActiveInHierarchy()) {
+    const auto target = _targetRectDicitonary.find(targetId);
+    // Without a target of its own a step keeps the spotlight where it is.
+    if (target == _targetRectDicitonary.end()) {
+        return true;
+    }
+    // One that has gone from the screen, or is hidden, would leave the player looking at nothing.
+    if (!target->second || !target->second->IsActiveInHierarchy()) {
         return false;
     }
-    _narrativeService->SetBlackEffectRect(target);
+    _narrativeService->SetBlackEffectRect(target->second);
     return true;
 }
 

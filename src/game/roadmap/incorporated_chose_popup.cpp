@@ -81,9 +81,14 @@ void IncorporatedChosePopup::CreateButtons(const std::vector<RoadmapSaveData>& s
             continue;
         }
         const auto button = Engine::Instantiate(_pfb, _container->Content())->GetComponent<IncorporatedChoseBtn>();
-        button->Configure([this](Asset<Balancer> chosen, Ref<IncorporatedChoseBtn> pressed,
-                                 float price) { OnChose(std::move(chosen), std::move(pressed), price); },
-                          room);
+        button->Configure(
+            [popup = Ref<IncorporatedChosePopup>(*this)](Asset<Balancer> chosen, Ref<IncorporatedChoseBtn> pressed,
+                                                         float price) {
+                if (popup) {
+                    popup->OnChose(std::move(chosen), std::move(pressed), price);
+                }
+            },
+            room);
         _instantiatedBtns.push_back(button);
         if (std::ranges::find(saveData, room->RoomName(), &RoadmapSaveData::RoomKey) != saveData.end()) {
             button->SetBuyed();

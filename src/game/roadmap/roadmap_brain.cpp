@@ -74,7 +74,12 @@ void RoadmapBrain::LoadMap(OpenRoom openRerudar, std::function<void()> avatarRoo
     _roadmapNarrative->TryToShowStartRoadmapTip();
 
     _chosePopup->Configure(
-        InjectedConfig, _busService, [this](const std::string& plot, const std::string& room) { SaveData(plot, room); },
+        InjectedConfig, _busService,
+        [brain = Ref<RoadmapBrain>(*this)](const std::string& plot, const std::string& room) {
+            if (brain) {
+                brain->SaveData(plot, room);
+            }
+        },
         _roadmapSaveData, _soundService);
 
     _baseAction = std::move(openRerudar);

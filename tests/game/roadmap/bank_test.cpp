@@ -229,6 +229,8 @@ TEST_F(BankTest, OpeningRedrawsWhatChangedWithoutAWord)
     Bus().ForceCoins("Coins", 10000);
     OpenBank();
     EXPECT_TRUE(Button(1).IsEnable());
+    EXPECT_EQ(Bank().Object().FindDescendant("Coins")->FindDescendant("Amount")->GetComponent<Engine::Label>()->Text(),
+              "10 K");
 }
 
 // The period was set an hour ahead, by a clock that has since been put back.

@@ -237,6 +237,22 @@ TEST_F(RoadmapTest, AClockSetBackKeepsTheBarWithinItsEnds)
     EXPECT_EQ(Part<Engine::Image>(2, "Fill").FillAmount(), 0);
 }
 
+// The street opens on its middle, where the bank at its left stands mostly out of view.
+TEST_F(RoadmapTest, ATipScrollsTheStreetToWhatItPointsAt)
+{
+    Preferences().committed["TutorRM"] = "0";
+    Restart();
+    Boot("config/installers/economy, config/installers/narrative");
+    Bus().UpdateCPSIncrease("Coins", "Korrik", 10);
+    Finish(Screens().ShowScreen<IRoadmapScreen>());
+    RunUntil([] { return Resolve<View::IMainScreenService>().NarrativeInProgress(); });
+    RunFor(1s);
+    const Engine::Rect bank = BoundsOf("BankBuilding");
+    const Engine::Rect street = BoundsOf("View");
+    EXPECT_GE(bank.position.x, street.position.x);
+    EXPECT_LE(bank.End().x, street.End().x);
+}
+
 TEST_F(RoadmapTest, ABuiltRoomThatEarnsAndWasLeftFiveMinutesAgoShowsThatIncomeIsWaiting)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/scene/component_type.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/viewport.hpp"
 
 namespace Quorbel::Rerudar {
@@ -13,6 +14,7 @@ void BlackoutEffect::ShowEffect()
 {
     const CancellationToken token = _animation.Restart();
     _litTarget = _targetRect;
+    BringIntoView();
     FollowTarget();
     const Engine::Vec2 size = _litTarget ? _litTarget->Transform().WorldBounds().size : _maskRect->Transform().Size();
     OpenWide();
@@ -33,6 +35,16 @@ void BlackoutEffect::OnAssembled()
 {
     HideEffect();
     OpenWide();
+}
+
+// A target on a scrolling list, such as a building of the street, may lie past its edge.
+void BlackoutEffect::BringIntoView() const
+{
+    if (_litTarget) {
+        if (const auto scrollView = _litTarget->GetComponentInParents<Engine::ScrollView>()) {
+            scrollView->ScrollIntoView(*_litTarget);
+        }
+    }
 }
 
 void BlackoutEffect::FollowTarget()

@@ -6,7 +6,8 @@
 
 namespace Quorbel::Rerudar {
 
-/// The spotlight: a mask that closes in on its target from beyond the screen's edges, and stays on it if it moves.
+/// The spotlight: a mask that closes in on its target from beyond the screen's edges, and stays on it if it moves. A
+/// target that is scrolled out of view is scrolled into it first.
 /// What the mask looks like, and the darkness round it, is drawn by the objects below `_maskRect`.
 class BlackoutEffect final : public Engine::Component {
 public:
@@ -21,6 +22,7 @@ private:
     void OnAssembled() override;
     void LateUpdate() override { FollowTarget(); }
 
+    void BringIntoView() const;
     void FollowTarget();
     void OpenWide();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/layout/layout.hpp"
+#include "framework/util/countdown_text.hpp"
 
 namespace Quorbel::Rerudar::View {
 namespace {
@@ -93,6 +94,7 @@ void BankBrain::Open()
     _canvasGroup->SetInteractable(true);
     _canvasGroup->Object().SetActive(true);
     // Clearing a plot or building a room moves balances without telling the views.
+    RefreshViews();
     RefreshRows();
     FadeIn().Forget();
     windowOpen = true;
@@ -129,11 +131,7 @@ void BankBrain::BankUpdateTimerTick(const std::string& key)
     }
     _busService->SetTimer(key, Time::Now(), UpdatePeriod);
     DrawSeed();
-    for (const auto& view : _viewToUpdate) {
-        if (view) {
-            view->UpdateView();
-        }
-    }
+    RefreshViews();
     for (int i = 0; const auto& row : _configs) {
         row->ReConfigure(CurrentExchangeSeed() + i++);
     }
@@ -153,13 +151,18 @@ void BankBrain::RefreshRows()
     }
 }
 
-void BankBrain::OnBuy()
+void BankBrain::RefreshViews()
 {
     for (const auto& view : _viewToUpdate) {
         if (view) {
             view->UpdateView();
         }
     }
+}
+
+void BankBrain::OnBuy()
+{
+    RefreshViews();
     _busService->OnUpdateMoneyValue();
 }
 
@@ -179,16 +182,9 @@ Task<> BankBrain::RunCountdown(Engine::CancellationToken token)
 void BankBrain::ShowTimeLeft()
 {
     const auto timer = _busService->GetTimerData(std::string(BankTimerName));
-    if (!TimeUntillUpdateText || !timer) {
-        return;
+    if (TimeUntillUpdateText && timer) {
+        TimeUntillUpdateText->SetText(Util::CountdownText(timer->EndTime() - Time::Now()));
     }
-    // A clock that was put back could leave the end further than a period away, and one put forward, behind us.
-    const auto left =
-        std::max(std::chrono::floor<std::chrono::seconds>(timer->EndTime() - Time::Now()), std::chrono::seconds(0));
-    const auto hours = std::chrono::floor<std::chrono::hours>(left);
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours);
-    const auto seconds = left - hours - minutes;
-    TimeUntillUpdateText->SetText(fmt::format("{:02}:{:02}:{:02}", hours.count(), minutes.count(), seconds.count()));
 }
 
 } // namespace Quorbel::Rerudar::View

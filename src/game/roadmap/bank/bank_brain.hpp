@@ -54,6 +54,7 @@ private:
 
     void BankUpdateTimerTick(const std::string& key);
     static void DrawSeed();
+    void RefreshViews();
     void RefreshRows();
     void OnBuy();
     Task<> FadeIn();

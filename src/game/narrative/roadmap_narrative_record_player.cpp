@@ -92,13 +92,10 @@ RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
 
 bool RoadmapNarrativeRecordPlayer::AimSpotlightAt(int targetId)
 {
+    // A step whose target is not registered yet, has gone from the screen or is hidden would leave the player looking at
+    // nothing. It starts once the target is there.
     const auto target = _targetRectDicitonary.find(targetId);
-    // Without a target of its own a step keeps the spotlight where it is.
-    if (target == _targetRectDicitonary.end()) {
-        return true;
-    }
-    // One that has gone from the screen, or is hidden, would leave the player looking at nothing.
-    if (!target->second || !target->second->IsActiveInHierarchy()) {
+    if (target == _targetRectDicitonary.end() || !target->second || !target->second->IsActiveInHierarchy()) {
         return false;
     }
     _narrativeService->SetBlackEffectRect(target->second);

@@ -10,8 +10,7 @@ namespace Quorbel::Rerudar {
 
 /// Leads the player through the tutorials of the roadmap and the bank. A step counts as taken once it has started, but
 /// is saved only when it has played to its end, so one that was cut short comes again in the next run. A step whose
-/// spotlight target is registered but not on screen does not start; one that has no target of its own keeps the
-/// spotlight where it was.
+/// spotlight target has not been registered, or is not on screen, does not start.
 ///
 /// The container may create it before the saves have been read, so it loads its record on first use.
 class RoadmapNarrativeRecordPlayer final {

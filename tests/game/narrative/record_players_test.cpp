@@ -182,13 +182,13 @@ TEST_F(RecordPlayersTest, TheRoadmapTutorialFollowsThePlayersProgress)
 TEST_F(RecordPlayersTest, OnlyARoadmapStepThatPlayedToItsEndIsRemembered)
 {
     Boot();
+    Roadmap().TryToShowBuildTip();
+    EXPECT_THAT(TakePlayed(), IsEmpty()) << "it has nothing to point at";
     Engine::SceneObject& hidden = NewTarget("Plot");
     hidden.SetActive(false);
     Roadmap().SetTargetRect(3, hidden);
     Roadmap().TryToShowBuildTip();
     EXPECT_THAT(TakePlayed(), IsEmpty()) << "what it would point at is not on screen";
-    Roadmap().TryToShowStartRoadmapTip();
-    EXPECT_THAT(TakePlayed(), ElementsAre("TutorRM 0 nothing")) << "with no target of its own it plays all the same";
 
     BootOnTheRoadmap();
     Roadmap().TryToShowStartRoadmapTip();

@@ -65,7 +65,8 @@ void WriteChart(const Record& record, const std::string& path)
     for (std::size_t index = 0; index < Currencies.size(); ++index) {
         std::string points;
         for (const Sample& sample : record.samples) {
-            points += fmt::format("{:.1f},{:.1f} ", x(sample.at.played.count()), y(sample.balances.at(Currencies[index])));
+            points +=
+                fmt::format("{:.1f},{:.1f} ", x(sample.at.played.count()), y(sample.balances.at(Currencies[index])));
         }
         svg += fmt::format(R"(<polyline fill="none" stroke="{}" stroke-width="2" points="{}"/>)"
                            "\n",
@@ -85,10 +86,11 @@ void WriteChart(const Record& record, const std::string& path)
         }
         const double at = x(milestone.reached->played.count());
         const double labelY = Top + 130 + 20.0 * marker;
-        svg += fmt::format(R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#b04a4a" stroke-dasharray="4 4"/>)"
-                           R"(<circle cx="{0:.1f}" cy="{3}" r="4" fill="#b04a4a"/>)"
-                           "\n",
-                           at, Top, Height - Bottom, labelY);
+        svg +=
+            fmt::format(R"(<line x1="{0:.1f}" x2="{0:.1f}" y1="{1}" y2="{2}" stroke="#b04a4a" stroke-dasharray="4 4"/>)"
+                        R"(<circle cx="{0:.1f}" cy="{3}" r="4" fill="#b04a4a"/>)"
+                        "\n",
+                        at, Top, Height - Bottom, labelY);
         svg += fmt::format(R"(<text x="{}" y="{}" fill="#b04a4a">{} · {}</text>)"
                            "\n",
                            Width - Right + 16, labelY + 4, ++marker, milestone.name);

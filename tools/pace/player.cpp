@@ -49,6 +49,8 @@ constexpr Seconds StreetEvery = 90s;
 /// A goal that tapping and income reach within this is saved for; a further one is not.
 constexpr Seconds SavingHorizon = 5min;
 constexpr Seconds SampleEvery = 10s;
+/// How long a player counts as new.
+constexpr Seconds NewPlayer = 2min;
 /// Boosters and bank rounds that one look buys at most, so that a fault cannot loop for ever.
 constexpr int MostPurchases = 60;
 
@@ -131,8 +133,9 @@ void Player::Run(const std::string& line)
 void Player::Settle()
 {
     Run("settle");
-    for (const char* close : {"DailyRewardPopup._calmButton", "RateMePopup._closeButton", "InfoMessagePopup._closeButton",
-                              "ErrorMessagePopup._closeButton", "HouseAdvertScreen._continueButton"}) {
+    for (const char* close :
+         {"DailyRewardPopup._calmButton", "RateMePopup._closeButton", "InfoMessagePopup._closeButton",
+          "ErrorMessagePopup._closeButton", "HouseAdvertScreen._continueButton"}) {
         const auto button = Component<Engine::PointerHandler>(close);
         if (button && button->Responds()) {
             Run(fmt::format("tap {}", close));
@@ -156,11 +159,16 @@ Moment Player::Now()
 
 void Player::Session()
 {
+    // Play time runs from the main menu: the loading screen is not play.
     _sessionStart = _driver.Clock().now;
     Run("launch");
     Run("await MainMenuScreen");
+    _sessionStart = _driver.Clock().now;
     ToStreet();
-    WorkStreet();
+    // A new player has nothing to spend on the street yet.
+    if (Now().played > NewPlayer) {
+        WorkStreet();
+    }
     // Income earned away is paid only in its room: collect it everywhere, and spend it there.
     for (const std::string& room : BuiltRooms().size() > 1 ? BuiltRooms() : std::vector<std::string>{}) {
         EnterRoom(room);
@@ -168,7 +176,9 @@ void Player::Session()
         BuyBoosters();
         ToStreet();
     }
-    WorkStreet();
+    if (Now().played > NewPlayer) {
+        WorkStreet();
+    }
     EnterRoom(BestRoom());
 
     Seconds sinceStreet = 0s;
@@ -178,9 +188,11 @@ void Player::Session()
                         _options.playTime - Now().played);
     };
     while (sessionLeft() > 0s && !AllBuilt()) {
-        TapFor(std::min<Seconds>(ShopEvery, sessionLeft()));
-        sinceStreet += ShopEvery;
-        sinceBoosters += ShopEvery;
+        // At first everything is cheap, and the shop is looked at more often.
+        const Seconds shopEvery = Now().played < NewPlayer ? ShopEvery / 4 : ShopEvery;
+        TapFor(std::min<Seconds>(shopEvery, sessionLeft()));
+        sinceStreet += shopEvery;
+        sinceBoosters += shopEvery;
         Shop();
         if (sinceBoosters >= BoostersEvery) {
             BuyBoosters();
@@ -551,9 +563,8 @@ void Player::BuyBoosters()
         }
         const Game::BoosterData& data = button->Data();
         const float passive = data.WorksOnPassiveIncome ? Bus().GetCurrentCPS(currency, _room) : 0.0F;
-        const float tapping = data.WorksOnClickIncome
-                                  ? room.ClickConfig->GetClickIncome(Bus().GetClick(currency)) * TapsPerSecond
-                                  : 0.0F;
+        const float tapping =
+            data.WorksOnClickIncome ? room.ClickConfig->GetClickIncome(Bus().GetClick(currency)) * TapsPerSecond : 0.0F;
         const float gain = data.Coefficient * static_cast<float>(data.Duration().count()) * (passive + tapping);
         const float price = button->BoosterPrice();
         if (button->IsCoolingDown() || price <= 0 || price >= gain ||

@@ -92,8 +92,8 @@ RoadmapNarrativeRecordPlayer::Progress& RoadmapNarrativeRecordPlayer::Record()
 
 bool RoadmapNarrativeRecordPlayer::AimSpotlightAt(int targetId)
 {
-    // A step whose target is not registered yet, has gone from the screen or is hidden would leave the player looking at
-    // nothing. It starts once the target is there.
+    // A step whose target is not registered yet, has gone from the screen or is hidden would leave the player looking
+    // at nothing. It starts once the target is there.
     const auto target = _targetRectDicitonary.find(targetId);
     if (target == _targetRectDicitonary.end() || !target->second || !target->second->IsActiveInHierarchy()) {
         return false;

@@ -23,6 +23,12 @@ class RoadmapBrain final : public Engine::Component {
 public:
     using OpenRoom = std::function<void(Asset<Balancer>)>;
 
+    // The thresholds of the street's tutorial: the coins' income that leads to the bank, and the gems that lead from it
+    // to the heaps. The tutorial applies them.
+    static constexpr float NeedSoftCurrencyIncomeToShowBankTip =
+        RoadmapNarrativeRecordPlayer::NeedSoftCurrencyIncomeToShowBankTip;
+    static constexpr float NeedBucksToShowBankTip = RoadmapNarrativeRecordPlayer::NeedBucksToShowBankTip;
+
     void Construct(Ref<ISaveService> saveService, Ref<IBusService> busService, Ref<AllSoundsService> soundService,
                    Ref<RoadmapNarrativeRecordPlayer> roadmapNarrative, Ref<NewRoomsData> config);
 

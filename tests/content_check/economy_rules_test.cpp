@@ -48,6 +48,16 @@ TEST_F(EconomyRulesTest, TheTablesMustHoldEveryBuildAndItsTopLevel)
     EXPECT_THAT(FaultsOf(rule), ElementsAre(HasSubstr("'Coins' lack level 70 of build 0")));
 }
 
+TEST_F(EconomyRulesTest, EachRoomsCurrencyMustHaveAPictureForTheTaps)
+{
+    const auto rule = ContentCheck::RoomsShowTheirMoney;
+    EXPECT_THAT(FaultsOf(rule), ElementsAre(HasSubstr("'Coins' has no MoneyIcon for the taps in 'Home'")));
+
+    // This content has no atlases, so no address is a sprite.
+    WriteContent("coins", "{type: MoneyContainer, MoneyKey: Coins, MoneyIcon: ui/icons/coin}");
+    EXPECT_THAT(FaultsOf(rule), ElementsAre(HasSubstr("no sprite 'ui/icons/coin'")));
+}
+
 TEST_F(EconomyRulesTest, RoomsMustNotShareSaveKeys)
 {
     const std::string room = "type: Balancer\nMoneyContainer: gems\n_bakeBalanceDataHolder: tables\n";

@@ -2,6 +2,7 @@
 #include "content_check/rules.hpp"
 #include "game/economy/balance/bake_balance_data_holder.hpp"
 #include "game/economy/balance/new_rooms_data.hpp"
+#include "game/economy/money_container.hpp"
 
 #include <algorithm>
 
@@ -65,6 +66,20 @@ void RoomsKeepApartInSaves(Inspection& inspection)
                     throw std::runtime_error(fmt::format("two boosters are named '{}'", booster.TimerKey()));
                 }
             }
+        }
+    });
+}
+
+void RoomsShowTheirMoney(Inspection& inspection)
+{
+    inspection.ForEachAsset<NewRoomsData>([](const NewRoomsData& config) {
+        for (const auto& room : config.Rooms) {
+            const MoneyContainer& money = *room->MoneyContainer;
+            if (money.MoneyIcon.empty()) {
+                throw std::runtime_error(fmt::format("'{}' has no MoneyIcon for the taps in '{}' to throw",
+                                                     money.MoneyKey, room->RoomName()));
+            }
+            Engine::Sprite::Load(money.MoneyIcon);
         }
     });
 }

@@ -6,17 +6,9 @@ namespace ContentCheck {
 namespace {
 
 constexpr void (*Rules[])(Inspection&) = {
-    CatalogPointsAtFiles,
-    TranslationsAgree,
-    TextsCanBeDrawn,
-    BalanceTablesAreFresh,
-    BalanceTablesCoverEveryLevel,
-    RoomsKeepApartInSaves,
-    RoomsCanBeBuilt,
-    GradesHaveProductionEffects,
-    ZoomShowsAllProps,
-    EveryGradeHasAColour,
-    BankCurrenciesArePriced,
+    CatalogPointsAtFiles,         TranslationsAgree,     TextsCanBeDrawn,      BalanceTablesAreFresh,
+    BalanceTablesCoverEveryLevel, RoomsKeepApartInSaves, RoomsShowTheirMoney,  RoomsCanBeBuilt,
+    GradesHaveProductionEffects,  ZoomShowsAllProps,     EveryGradeHasAColour, BankCurrenciesArePriced,
 };
 
 } // namespace

@@ -28,6 +28,8 @@ void BalanceTablesAreFresh(Inspection& inspection);
 void BalanceTablesCoverEveryLevel(Inspection& inspection);
 /// The base room is listed, and no two rooms or boosters share a name, which is their key in the saves.
 void RoomsKeepApartInSaves(Inspection& inspection);
+/// Each room's currency has a picture for its taps to throw.
+void RoomsShowTheirMoney(Inspection& inspection);
 
 /// Each room is bought with its own currency and has a name in every language; the base room, which is never bought, is
 /// the one that the room-choice popup leaves out.

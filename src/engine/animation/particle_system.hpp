@@ -20,6 +20,7 @@ public:
     /// Whether it or a system below it has particles out or still to come.
     bool IsPlaying() const;
 
+    const std::vector<Sprite>& Sprites() const { return _sprites; }
     void SetSprite(Sprite sprite) { _sprites = {std::move(sprite)}; }
 
     /// Makes the particles larger and fly further, without widening the area where they are born.

@@ -17,6 +17,9 @@ public:
     std::string MoneyKey;
     /// The text-sprite tag that follows an amount.
     std::string MoneyEmoji;
+    /// The address of the picture of one piece of it, as it flies from a tap; empty where nothing shows it. An address
+    /// rather than a sprite, so that the balance tables can be baked without the atlases.
+    std::string MoneyIcon;
 
     /// The bank's price factor when this currency pays.
     float MoneyCostRate = 0.0F;
@@ -33,7 +36,7 @@ public:
 private:
     void Validate() override;
 
-    ENGINE_FIELDS(MoneyContainer, (), MoneyMaxValue, MoneyKey, MoneyEmoji, MoneyCostRate, MoneyOutputRate,
+    ENGINE_FIELDS(MoneyContainer, (), MoneyMaxValue, MoneyKey, MoneyEmoji, MoneyIcon, MoneyCostRate, MoneyOutputRate,
                   CPSMultiplierForBank)
 };
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "engine/animation/particle_system.hpp"
 #include "engine/assets/asset_type.hpp"
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
@@ -66,11 +67,10 @@ protected:
         Boot("config/installers/economy, {type: NotedNarrativesInstaller}");
     }
 
-    void Enter(const std::string& name)
+    void Enter(const std::string& name, const std::string& currency = "coins")
     {
-        WriteContent("rooms/" + name, "_roomName: " + name + R"(
+        WriteContent("rooms/" + name, "_roomName: " + name + "\nMoneyContainer: config/currencies/" + currency + R"(
 type: Balancer
-MoneyContainer: config/currencies/coins
 _bakeBalanceDataHolder: config/economy/tables
 BoosterDatas:
   type: BoosterSettings
@@ -136,6 +136,22 @@ TEST_F(RoomTest, TapsKeepTheWorkerAtWorkAndFastOnesTireIt)
         Tap({540, 900});
     }
     EXPECT_EQ(worker.State(), "Tired");
+}
+
+TEST_F(RoomTest, TheTapBurstThrowsTheRoomsOwnMoney)
+{
+    for (const auto& [room, currency, icon] :
+         {std::tuple("Loft", "gems", "ui/icons/gem"), {"Smoke Room", "smoke_tokens", "ui/icons/smoke_token"}}) {
+        Enter(room, currency);
+        Tap({540, 900});
+        const auto& money = Get<Engine::ParticleSystem>("Money");
+        EXPECT_TRUE(money.IsPlaying()) << currency;
+        ASSERT_EQ(money.Sprites().size(), 1U);
+        EXPECT_EQ(money.Sprites()[0].Address(), icon);
+        EXPECT_EQ(Find<Engine::ParticleSystem>(2)->Sprites()[0].Address(), "ui/particle/ring")
+            << "only the money changes";
+        Leave();
+    }
 }
 
 TEST_F(RoomTest, ABoosterBoughtAgainCountsOnceAndKeepsItsSlot)

@@ -48,6 +48,7 @@ void RoomBrain::Configure(Asset<Balancer> balancer, Ref<LocalRoomShop> shop)
 
     UpdateData();
     _moneyView->OverrideMoney(_balancer->MoneyContainer);
+    _tapEffects->ShowMoney(_balancer->MoneyContainer->MoneyIcon);
     _shopTypeSelector->OnHideRoomShop().Subscribe([this] { UpdateData(); }).AddTo(*this);
     SetOfflineMoney(true);
 }

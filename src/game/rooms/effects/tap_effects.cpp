@@ -21,6 +21,17 @@ void TapEffects::SpawnTapEffect()
     }
 }
 
+void TapEffects::ShowMoney(std::string_view icon)
+{
+    if (icon.empty()) {
+        return;
+    }
+    const Engine::Sprite sprite = Engine::Sprite::Load(icon);
+    for (const Ref<Engine::ParticleSystem>& part : _moneyParts) {
+        part->SetSprite(sprite);
+    }
+}
+
 void TapEffects::Validate()
 {
     if (maxNumber == 0) {
@@ -34,6 +45,13 @@ void TapEffects::Awake()
         const auto burst = Engine::Instantiate(_template, Object())->GetComponent<Engine::ParticleSystem>();
         burst->Clear();
         effectsPool.push_back(burst);
+        if (!_moneyPart.empty()) {
+            const Ref<Engine::SceneObject> part = burst->Object().FindDescendant(_moneyPart);
+            if (!part || !part->GetComponent<Engine::ParticleSystem>()) {
+                throw std::invalid_argument("the burst has no particles named " + _moneyPart);
+            }
+            _moneyParts.push_back(part->GetComponent<Engine::ParticleSystem>());
+        }
     }
 }
 

@@ -53,7 +53,8 @@ void CanvasStack::Refresh()
     for (Region& region : std::span(_regions).subspan(1)) {
         const Region& outer = _regions[region.outer];
         region.appearance = outer.appearance;
-        region.shown = outer.shown;
+        // Below an inactive object nothing is shown, and its items need not be looked at one by one.
+        region.shown = outer.shown && region.owner->Object().IsActiveInHierarchy();
         if (!region.modifier) {
             region.shown = region.shown && region.owner->IsEnabled();
         } else if (region.shown && region.owner->IsActiveAndEnabled()) {
@@ -64,9 +65,12 @@ void CanvasStack::Refresh()
 
 const CanvasStack::Region* CanvasStack::ShownRegion(const Item& item) const
 {
-    const Component& component = item.graphic ? static_cast<const Component&>(*item.graphic) : *item.handler;
     const Region& region = _regions[item.place.region];
-    return component.IsActiveAndEnabled() && region.shown ? &region : nullptr;
+    if (!region.shown) {
+        return nullptr;
+    }
+    const Component& component = item.graphic ? static_cast<const Component&>(*item.graphic) : *item.handler;
+    return component.IsActiveAndEnabled() ? &region : nullptr;
 }
 
 void CanvasStack::Rebuild()

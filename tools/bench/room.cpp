@@ -5,8 +5,10 @@
 #include "playtest/target.hpp"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
-// The first room, fully furnished, at ten taps a second. An iteration is one tap and the frames until the next.
+// Each room, fully furnished, at ten taps a second; an iteration is one tap and the frames until the next. And the
+// street with a room on every plot, swept from end to end.
 namespace Bench {
 namespace {
 
@@ -35,14 +37,14 @@ void AwaitNextTap(Driver& driver)
 }
 
 /// Ends with every booster running and the hero at full speed.
-void EnterRoom(Driver& driver)
+void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom)
 {
     constexpr int WarmUpTaps = 5 * TapsPerSecond;
 
-    SaveFurnishedRoom(driver);
+    SaveFurnishedStreet(driver);
     Play(driver, "adverts on \n launch \n await MainMenuScreen");
     Play(driver, ToRoadmap);
-    Play(driver, ToRoom);
+    Play(driver, toRoom);
     Play(driver, OpenBoosterShop);
     Play(driver, R"(tap BoosterBtn[0]._btn
                     tap BoosterBtn[1]._btn
@@ -54,18 +56,13 @@ void EnterRoom(Driver& driver)
     }
 }
 
-void RoomFrames(benchmark::State& state, const char* script)
+std::string ToPlot(int plot)
 {
-    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
-    EnterRoom(game.Driver());
-    Play(game.Driver(), script);
-    game.TakeFrames();
-    for ([[maybe_unused]] auto iteration : state) {
-        Tap(game.Driver());
-        AwaitNextTap(game.Driver());
-    }
+    return fmt::format("tap /Plot{}/Interact \n await RoomScreen \n settle", plot);
+}
 
-    const Frames frames = game.TakeFrames();
+void NoteFrames(benchmark::State& state, const Frames& frames)
+{
     Figures figures(state);
     figures.AtMost("a frame's own work, median, ms", frames.times.Median(), 0.5);
     figures.AtMost("a frame's own work, 99th percentile, ms", frames.times.Percentile(99), 2);
@@ -73,6 +70,42 @@ void RoomFrames(benchmark::State& state, const char* script)
     NoteLongestFrame(figures, frames);
     figures.AtMost("most draw calls in a frame", frames.drawCalls.Max(), 40);
     figures.Note("overdraw, median", frames.overdraw.Median());
+}
+
+void RoomFrames(benchmark::State& state, const std::string& toRoom, const char* script)
+{
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
+    EnterRoom(game.Driver(), toRoom);
+    Play(game.Driver(), script);
+    game.TakeFrames();
+    for ([[maybe_unused]] auto iteration : state) {
+        Tap(game.Driver());
+        AwaitNextTap(game.Driver());
+    }
+    NoteFrames(state, game.TakeFrames());
+}
+
+/// An iteration is a second: a fling one way along the street, and the next the other way.
+void StreetFrames(benchmark::State& state)
+{
+    constexpr Vec2 FlingFrom{540, 1000};
+    constexpr float FlingLength = 1500;
+
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
+    Driver& driver = game.Driver();
+    SaveFurnishedStreet(driver);
+    Play(driver, "adverts on \n launch \n await MainMenuScreen");
+    Play(driver, ToRoadmap);
+    game.TakeFrames();
+    float direction = -1;
+    for ([[maybe_unused]] auto iteration : state) {
+        Playtest::Finger(driver).Drag(FlingFrom, {direction * FlingLength, 0}, Seconds(0));
+        direction = -direction;
+        while (game.FramesSinceTaken() % Driver::FramesPerSecond != 0) {
+            driver.RunFrame();
+        }
+    }
+    NoteFrames(state, game.TakeFrames());
 }
 
 /// A tap costs what its two frames take beyond two frames without one. The yardstick is a bare commit, measured in the
@@ -126,9 +159,22 @@ void TwoMinutes(benchmark::internal::Benchmark* benchmark)
     benchmark->Iterations(120 * TapsPerSecond)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(RoomFrames, shops_closed, "")->Apply(TwoMinutes);
-BENCHMARK_CAPTURE(RoomFrames, prop_shop, OpenPropShop)->Apply(TwoMinutes);
-BENCHMARK_CAPTURE(RoomFrames, booster_shop, OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, korrik, ToRoom, "")->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, korrik_prop_shop, ToRoom, OpenPropShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, korrik_booster_shop, ToRoom, OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, smoke_room, ToPlot(1), "")->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, smoke_room_prop_shop, ToPlot(1), OpenPropShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, smoke_room_booster_shop, ToPlot(1), OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, greenhouse, ToPlot(2), "")->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, greenhouse_prop_shop, ToPlot(2), OpenPropShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, greenhouse_booster_shop, ToPlot(2), OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, gem_cave, ToPlot(3), "")->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, gem_cave_prop_shop, ToPlot(3), OpenPropShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, gem_cave_booster_shop, ToPlot(3), OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, star_loft, ToPlot(4), "")->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, star_loft_prop_shop, ToPlot(4), OpenPropShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(RoomFrames, star_loft_booster_shop, ToPlot(4), OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK(StreetFrames)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneTap)->Apply(TwoMinutes);
 BENCHMARK(PlaytestSpeed)->Apply(TwoMinutes);
 

@@ -41,6 +41,7 @@ public:
 
     /// The frames since the last call.
     Frames TakeFrames() { return std::exchange(_frames, {}); }
+    std::size_t FramesSinceTaken() const { return _frames.times.Count(); }
 
     Playtest::Driver& Driver() { return _driver; }
 

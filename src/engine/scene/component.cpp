@@ -49,7 +49,7 @@ void Component::FollowActivity()
         return;
     }
     if (_object) {
-        _object->NoteTreeChange();
+        _object->Transform().MarkLayoutStale();
     }
     if (_running && !_started) {
         Runtime::Get<SceneManager>().QueueStart(*this);

@@ -60,6 +60,7 @@ Ref<Scene> SceneManager::Load(const SceneReference& reference)
     std::vector<Ref<Component>> active;
     for (const auto& root : roots) {
         root->_isLiveRoot = true;
+        root->NoteTreeChange();
         root->SpreadActivity(active);
     }
     for (const auto step : {&Component::WakeIfActive, &Component::FollowActivity}) {

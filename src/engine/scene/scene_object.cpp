@@ -31,6 +31,7 @@ void SceneObject::Adopt(std::shared_ptr<SceneObject> child)
     SceneObject& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = *this;
     adopted._transform.Invalidate();
+    adopted.NoteTreeChange();
     adopted.RefreshActivity();
 }
 
@@ -79,6 +80,7 @@ void SceneObject::Attach(const std::shared_ptr<Component>& component)
 {
     _components.push_back(component);
     component->_object = *this;
+    NoteTreeChange();
     component->WakeIfActive();
     component->FollowActivity();
 }
@@ -107,7 +109,7 @@ std::shared_ptr<SceneObject> SceneObject::Detach()
 // change it again.
 void SceneObject::RefreshActivity()
 {
-    NoteTreeChange();
+    _transform.MarkLayoutStale();
     std::vector<Ref<Component>> affected;
     SpreadActivity(affected);
     for (const auto& component : affected) {

@@ -42,8 +42,8 @@ public:
     void SetParent(SceneObject& parent);
     void SetSiblingIndex(std::size_t index);
 
-    /// Has layout and the order of drawing worked out again. Changes of children, of components and of what is active
-    /// or enabled do this by themselves.
+    /// Has layout and the order of drawing worked out again. Objects and components that come, go or move do this by
+    /// themselves; what is switched on or off only asks for layout.
     void NoteTreeChange();
 
     bool IsWithin(const SceneObject& ancestor) const;

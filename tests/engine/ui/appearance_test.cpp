@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "support/ui_test.hpp"
@@ -79,6 +81,38 @@ TEST_F(AppearanceTest, AButtonSquashesSpringsBackAndLooksDisabled)
     const auto normal = Drawn().front().color;
     Get<Button>("Play").SetInteractable(false);
     EXPECT_NE(Drawn().front().color, normal);
+}
+
+TEST_F(AppearanceTest, WhatIsSwitchedOffOrOnShowsInTheNextFrame)
+{
+    LoadScene(R"([{name: Panel, Canvas: {}, CanvasGroup: {_alpha: 0.2}, children: [
+                    {name: Red, rect: {size: 100}, Image: {_color: "#FF0000"}}]}])");
+    const auto alphaDrawn = [this] {
+        const auto vertices = Drawn();
+        return vertices.empty() ? -1 : vertices.front().color[3];
+    };
+    ASSERT_EQ(alphaDrawn(), 51);
+
+    const std::vector<std::tuple<const char*, std::function<void(bool)>, int>> switches{
+        {"object", [](bool on) { Object("Red").SetActive(on); }, -1},
+        {"graphic", [](bool on) { Get<Image>("Red").SetEnabled(on); }, -1},
+        {"canvas", [](bool on) { Get<Canvas>("Panel").SetEnabled(on); }, -1},
+        {"canvas while its object is off",
+         [](bool on) {
+             Object("Panel").SetActive(false);
+             Get<Canvas>("Panel").SetEnabled(on);
+             Object("Panel").SetActive(true);
+         },
+         -1},
+        {"group", [](bool on) { Get<CanvasGroup>("Panel").SetEnabled(on); }, 255},
+    };
+    for (const auto& [name, turn, alphaWhenOff] : switches) {
+        SCOPED_TRACE(name);
+        turn(false);
+        EXPECT_EQ(alphaDrawn(), alphaWhenOff);
+        turn(true);
+        EXPECT_EQ(alphaDrawn(), 51);
+    }
 }
 
 } // namespace

@@ -27,8 +27,8 @@ Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
     Layout::ForceAll();
     Refresh();
     const auto hit = std::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) {
-        const Appearance& appearance = _regions[item.place.region].appearance;
-        if (!appearance.takesPresses || !appearance.clip.Contains(point)) {
+        const Region* region = ShownRegion(item);
+        if (!region || !region->appearance.takesPresses || !region->appearance.clip.Contains(point)) {
             return false;
         }
         if (item.handler) {
@@ -51,9 +51,26 @@ void CanvasStack::Refresh()
     }
     _regions.front().appearance.clip = {Vec2(0.0F), Runtime::Get<Viewport>().Size()};
     for (Region& region : std::span(_regions).subspan(1)) {
-        region.appearance = _regions[region.outer].appearance;
-        region.modifier->Modify(region.appearance);
+        const Region& outer = _regions[region.outer];
+        region.appearance = outer.appearance;
+        // Below an inactive object nothing is shown, and its items need not be looked at one by one.
+        region.shown = outer.shown && region.owner->Object().IsActiveInHierarchy();
+        if (!region.modifier) {
+            region.shown = region.shown && region.owner->IsEnabled();
+        } else if (region.shown && region.owner->IsActiveAndEnabled()) {
+            region.modifier->Modify(region.appearance);
+        }
     }
+}
+
+const CanvasStack::Region* CanvasStack::ShownRegion(const Item& item) const
+{
+    const Region& region = _regions[item.place.region];
+    if (!region.shown) {
+        return nullptr;
+    }
+    const Component& component = item.graphic ? static_cast<const Component&>(*item.graphic) : *item.handler;
+    return component.IsActiveAndEnabled() ? &region : nullptr;
 }
 
 void CanvasStack::Rebuild()
@@ -70,25 +87,28 @@ void CanvasStack::Rebuild()
 
 void CanvasStack::Collect(const SceneObject& object, Place place)
 {
-    if (!object.IsActiveInHierarchy()) {
-        return;
-    }
-    if (const auto canvas = object.GetComponent<Canvas>()) {
-        if (!canvas->IsEnabled()) {
-            return;
+    for (const auto& component : object.Components()) {
+        const Ref<Component> owner(component.get(), component->Life());
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+            place.sortingOrder = canvas->SortingOrder();
+            _regions.push_back({.owner = owner, .outer = place.region});
+            place.region = _regions.size() - 1;
+        } else if (auto* modifier = dynamic_cast<IAppearanceModifier*>(component.get())) {
+            _regions.push_back({.owner = owner, .modifier = {modifier, component->Life()}, .outer = place.region});
+            place.region = _regions.size() - 1;
         }
-        place.sortingOrder = canvas->SortingOrder();
     }
-    object.ForEachEnabled<IAppearanceModifier>([&](Ref<IAppearanceModifier> modifier) {
-        _regions.push_back({std::move(modifier), place.region});
-        place.region = _regions.size() - 1;
-    });
-    object.ForEachEnabled<Graphic>([&](Ref<Graphic> graphic) {
-        _items.push_back({place, _items.size(), std::move(graphic), object.GetComponent<DropShadow>()});
-    });
-    object.ForEachEnabled<PointerHandler>([&](Ref<PointerHandler> handler) {
-        _items.push_back({.place = place, .sequence = _items.size(), .handler = std::move(handler)});
-    });
+    const Ref<DropShadow> shadow = object.GetComponent<DropShadow>();
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            _items.push_back({place, _items.size(), {graphic, component->Life()}, shadow});
+        }
+    }
+    for (const auto& component : object.Components()) {
+        if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
+            _items.push_back({.place = place, .sequence = _items.size(), .handler = {handler, component->Life()}});
+        }
+    }
     for (const auto& child : object.Children()) {
         Collect(*child, place);
     }
@@ -100,10 +120,10 @@ void CanvasStack::Draw(DrawList& list)
     const Affine& toPixels = Runtime::Get<Viewport>().CanvasToPixels();
     list.SetCanvasScale(toPixels.xAxis.x);
     for (const Item& item : _items) {
-        const Appearance& appearance = _regions[item.place.region].appearance;
-        if (item.graphic && appearance.tint.a > 0.0F && !appearance.clip.IsEmpty()) {
-            list.PushClip(toPixels.Bounds(appearance.clip));
-            Guarded([&] { Draw(list, item, appearance, toPixels); });
+        const Region* region = item.graphic ? ShownRegion(item) : nullptr;
+        if (region && region->appearance.tint.a > 0.0F && !region->appearance.clip.IsEmpty()) {
+            list.PushClip(toPixels.Bounds(region->appearance.clip));
+            Guarded([&] { Draw(list, item, region->appearance, toPixels); });
             list.PopClip();
         }
     }

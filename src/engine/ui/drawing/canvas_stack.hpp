@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Component;
 class DrawList;
 class DropShadow;
 class Graphic;
@@ -16,7 +17,9 @@ class PointerHandler;
 class SceneObject;
 
 /// The module that knows what lies in front of what, for drawing and for hit testing alike. It keeps the loaded scenes
-/// as one flat list, which it makes anew only when it is needed after the trees have changed.
+/// as one flat list, inactive parts too, which it makes anew only when it is needed after objects or components have
+/// come, gone or moved. What is switched on or off is read from the objects as the list is used, so a tap that shows a
+/// few things costs no rebuild.
 class CanvasStack final {
 public:
     CanvasStack();
@@ -29,11 +32,15 @@ public:
     static void DrawTree(DrawList& list, const SceneObject& root, Appearance appearance, const Affine& toPixels);
 
 private:
-    /// A subtree with an appearance of its own. It comes after the region that encloses it; the first is the canvas.
+    /// A subtree with an appearance of its own, or under a canvas that may hide it. It comes after the region that
+    /// encloses it; the first is the whole canvas.
     struct Region {
+        /// The modifier or the canvas, whichever this region is for.
+        Ref<Component> owner;
         Ref<IAppearanceModifier> modifier;
         std::size_t outer = 0;
         Appearance appearance;
+        bool shown = true;
     };
 
     struct Place {
@@ -51,6 +58,8 @@ private:
     };
 
     void Refresh();
+    /// The region of the item when it is to be drawn or pressed now, else none.
+    const Region* ShownRegion(const Item& item) const;
     void Rebuild();
     void Collect(const SceneObject& object, Place place);
     void Draw(DrawList& list);

@@ -26,7 +26,7 @@ void ClearPopup::Open(std::string currentTrash, Ref<UnlockedItem> item)
 {
     _currentTrash = std::move(currentTrash);
     _currentClearedItem = std::move(item);
-    FadeIn();
+    FadeIn().Forget();
     _clearedIndex = _brain->GetClearedID();
     _clearedPrice = _clearBaseMultiplier * _busService->GetCurrentCPS(_clearMoneyKey) +
                     _clearBasePrice * static_cast<float>(std::pow(_clearedIndex, 4));

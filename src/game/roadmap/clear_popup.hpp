@@ -2,7 +2,7 @@
 
 #include "engine/localization/term.hpp"
 #include "game/economy/bus_service.hpp"
-#include "game/roadmap/fading_popup.hpp"
+#include "game/roadmap/fading_panel.hpp"
 
 namespace Engine {
 class Button;
@@ -16,7 +16,7 @@ class UnlockedItem;
 
 /// Sells the clearing of a plot. Each clearing costs more and takes longer than the one before, and the price follows
 /// the income of the currency that pays it.
-class ClearPopup final : public AFadingPopup {
+class ClearPopup final : public AFadingPanel {
 public:
     void Configure(Ref<IBusService> busService);
 
@@ -45,7 +45,7 @@ private:
     float _clearedPrice = 0.0F;
     Ref<UnlockedItem> _currentClearedItem;
 
-    ENGINE_FIELDS(ClearPopup, (AFadingPopup), _clearPriceText, _confirmBtn, _rejectBtn, _closeBtn, _closeBG, _brain,
+    ENGINE_FIELDS(ClearPopup, (AFadingPanel), _clearPriceText, _confirmBtn, _rejectBtn, _closeBtn, _closeBG, _brain,
                   _clearMoneyKey, _clearBasePrice, _clearBaseMultiplier, _clearBaseDuration)
 };
 

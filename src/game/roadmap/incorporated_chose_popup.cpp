@@ -37,7 +37,7 @@ void IncorporatedChosePopup::Open(std::string buildKey)
             }
         }
     }
-    FadeIn();
+    FadeIn().Forget();
     _currentBuilding = std::move(buildKey);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/assets/content_reference.hpp"
 #include "game/economy/balance/new_rooms_data.hpp"
 #include "game/economy/bus_service.hpp"
-#include "game/roadmap/fading_popup.hpp"
+#include "game/roadmap/fading_panel.hpp"
 #include "game/roadmap/incorporated_chose_btn.hpp"
 #include "game/roadmap/roadmap_save_data.hpp"
 #include "services/audio/all_sounds_service.hpp"
@@ -22,7 +22,7 @@ class MoneyView;
 /// Sells the building of a room on a cleared plot. Each room is paid in its own currency; a room can be built once, and
 /// the rooms already built stand last. Every room costs more than the one built before it, and a room whose currency
 /// already earns a lot costs more again.
-class IncorporatedChosePopup final : public AFadingPopup {
+class IncorporatedChosePopup final : public AFadingPanel {
 public:
     /// The plot and the room that was bought for it.
     using Buyed = std::function<void(const std::string&, const std::string&)>;
@@ -62,7 +62,7 @@ private:
     std::string _currentBuilding;
     bool buttonsBeingInited = false;
 
-    ENGINE_FIELDS(IncorporatedChosePopup, (AFadingPopup), _container, _pfb, _returnCross, _returnBG, _moneyViews,
+    ENGINE_FIELDS(IncorporatedChosePopup, (AFadingPanel), _container, _pfb, _returnCross, _returnBG, _moneyViews,
                   _ignoreKey, _basePriceBuild, _basePriceMultiplier, _baseDuration)
 };
 

@@ -1,6 +1,5 @@
 #include "game/roadmap/bank/bank_brain.hpp"
 
-#include "engine/animation/fade.hpp"
 #include "engine/core/math/random.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -13,7 +12,6 @@
 namespace Quorbel::Rerudar::View {
 namespace {
 
-constexpr Seconds FadeTime = 250ms;
 constexpr Seconds CountdownStep = 1s;
 constexpr Engine::Vec2 Bottom{0.0F, 1.0F};
 
@@ -89,24 +87,17 @@ void BankBrain::Init()
 
 void BankBrain::Open()
 {
-    _canvasGroup->SetAlpha(0.0F);
-    _canvasGroup->SetTakesPresses(true);
-    _canvasGroup->SetInteractable(true);
-    _canvasGroup->Object().SetActive(true);
+    ShowTipOnceOpen().Forget();
     // Clearing a plot or building a room moves balances without telling the views.
     RefreshViews();
     RefreshRows();
-    FadeIn().Forget();
     windowOpen = true;
     StartCountdown();
 }
 
 Task<> BankBrain::Close()
 {
-    _canvasGroup->SetTakesPresses(false);
-    _canvasGroup->SetInteractable(false);
-    co_await Engine::TweenAlpha(*_canvasGroup, 0.0F, {.duration = FadeTime});
-    _canvasGroup->Object().SetActive(false);
+    co_await FadeOut();
     windowOpen = false;
     StopCountdown();
     _roadmapNarrative->TryToShowClearGarbageTip();
@@ -118,9 +109,9 @@ void BankBrain::ScrollToBottom()
     contentRect->SetNormalizedPosition(Bottom);
 }
 
-Task<> BankBrain::FadeIn()
+Task<> BankBrain::ShowTipOnceOpen()
 {
-    co_await Engine::TweenAlpha(*_canvasGroup, 1.0F, {.duration = FadeTime});
+    co_await FadeIn();
     _roadmapNarrative->TryToShowStartBankTip();
 }
 

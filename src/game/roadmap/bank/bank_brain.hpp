@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/async/cancellation.hpp"
-#include "engine/scene/component.hpp"
 #include "game/economy/bus_service.hpp"
 #include "game/economy/money_view.hpp"
 #include "game/narrative/roadmap_narrative_record_player.hpp"
 #include "game/roadmap/bank/bank_ui_element.hpp"
+#include "game/roadmap/fading_panel.hpp"
 #include "services/audio/all_sounds_service.hpp"
 
 #include <string_view>
@@ -13,7 +13,6 @@
 
 namespace Engine {
 class Button;
-class CanvasGroup;
 class Label;
 class ScrollView;
 } // namespace Engine
@@ -26,7 +25,7 @@ namespace Quorbel::Rerudar::View {
 ///
 /// The seed of the draws, like what the rows note in the currencies, lasts for the application's run and is not saved,
 /// so a bank that is built again within one period shows the same rates.
-class BankBrain final : public Engine::Component {
+class BankBrain final : public AFadingPanel {
 public:
     static constexpr std::string_view BankTimerName = "bank_update";
     static constexpr std::chrono::seconds UpdatePeriod{20};
@@ -57,7 +56,7 @@ private:
     void RefreshViews();
     void RefreshRows();
     void OnBuy();
-    Task<> FadeIn();
+    Task<> ShowTipOnceOpen();
 
     void StartCountdown();
     void StopCountdown() { _countdown.Cancel(); }
@@ -67,7 +66,6 @@ private:
     Ref<Engine::Button> _bankBtn;
     Ref<Engine::Button> _closeBtn;
     Ref<Engine::Button> _closeCross;
-    Ref<Engine::CanvasGroup> _canvasGroup;
     std::vector<Ref<MoneyView>> _viewToUpdate;
     std::vector<Ref<BankUIElement>> _configs;
     Ref<Engine::SceneObject> _currencyExchangeRect;
@@ -80,7 +78,7 @@ private:
     bool windowOpen = false;
     Engine::CancellationTokenSource _countdown;
 
-    ENGINE_FIELDS(BankBrain, (), _bankBtn, _closeBtn, _closeCross, _canvasGroup, _viewToUpdate, _configs,
+    ENGINE_FIELDS(BankBrain, (AFadingPanel), _bankBtn, _closeBtn, _closeCross, _viewToUpdate, _configs,
                   _currencyExchangeRect, TimeUntillUpdateText, contentRect)
 };
 

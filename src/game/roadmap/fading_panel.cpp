@@ -1,8 +1,7 @@
-#include "game/roadmap/fading_popup.hpp"
+#include "game/roadmap/fading_panel.hpp"
 
 #include "engine/animation/fade.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/ui/canvas_group.hpp"
 
 namespace Quorbel::Rerudar {
 namespace {
@@ -11,21 +10,21 @@ constexpr Seconds FadeTime = 250ms;
 
 } // namespace
 
-void AFadingPopup::FadeIn()
+Task<> AFadingPanel::FadeIn()
 {
     _canvasGroup->SetAlpha(0.0F);
     _canvasGroup->SetTakesPresses(true);
     _canvasGroup->SetInteractable(true);
-    Object().SetActive(true);
-    Engine::TweenAlpha(*_canvasGroup, 1.0F, {.duration = FadeTime}).Forget();
+    _canvasGroup->Object().SetActive(true);
+    co_await Engine::TweenAlpha(*_canvasGroup, 1.0F, {.duration = FadeTime});
 }
 
-Task<> AFadingPopup::FadeOut()
+Task<> AFadingPanel::FadeOut()
 {
     _canvasGroup->SetTakesPresses(false);
     _canvasGroup->SetInteractable(false);
     co_await Engine::TweenAlpha(*_canvasGroup, 0.0F, {.duration = FadeTime});
-    Object().SetActive(false);
+    _canvasGroup->Object().SetActive(false);
 }
 
 } // namespace Quorbel::Rerudar

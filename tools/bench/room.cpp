@@ -74,7 +74,7 @@ void NoteFrames(benchmark::State& state, const Frames& frames)
 
 void RoomFrames(benchmark::State& state, const std::string& toRoom, const char* script)
 {
-    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
     EnterRoom(game.Driver(), toRoom);
     Play(game.Driver(), script);
     game.TakeFrames();
@@ -85,13 +85,31 @@ void RoomFrames(benchmark::State& state, const std::string& toRoom, const char* 
     NoteFrames(state, game.TakeFrames());
 }
 
+/// The first room with its triangles rasterised in software, timed apart: what its longest frame is made of. The
+/// rasteriser leaves each next frame to run in cold caches, which a graphics card would not, so the figures of a
+/// frame's own work are those of `RoomFrames`.
+void RasterisedFrames(benchmark::State& state)
+{
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
+    EnterRoom(game.Driver(), ToRoom);
+    game.TakeFrames();
+    for ([[maybe_unused]] auto iteration : state) {
+        Tap(game.Driver());
+        AwaitNextTap(game.Driver());
+    }
+    const Frames frames = game.TakeFrames();
+    Figures figures(state);
+    NoteLongestFrame(figures, frames);
+    figures.Note("the rasteriser, median, ms", frames.rasteriser.Median());
+}
+
 /// An iteration is a second: a fling one way along the street, and the next the other way.
 void StreetFrames(benchmark::State& state)
 {
     constexpr Vec2 FlingFrom{540, 1000};
     constexpr float FlingLength = 1500;
 
-    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Timed);
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
     Driver& driver = game.Driver();
     SaveFurnishedStreet(driver);
     Play(driver, "adverts on \n launch \n await MainMenuScreen");
@@ -160,6 +178,7 @@ void TwoMinutes(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK_CAPTURE(RoomFrames, korrik, ToRoom, "")->Apply(TwoMinutes);
+BENCHMARK(RasterisedFrames)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(RoomFrames, korrik_prop_shop, ToRoom, OpenPropShop)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(RoomFrames, korrik_booster_shop, ToRoom, OpenBoosterShop)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(RoomFrames, smoke_room, ToPlot(1), "")->Apply(TwoMinutes);

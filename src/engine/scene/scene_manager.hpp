@@ -51,7 +51,8 @@ public:
 
     std::size_t ObjectCount() const;
 
-    /// Grows whenever objects or components come, go or move in the tree, but not when they are switched on or off.
+    /// Grows whenever objects or components come, go or move in the tree, a canvas changes its order or a graphic
+    /// starts or stops taking presses; not when they are switched on or off.
     std::uint64_t TreeRevision() const { return _treeRevision; }
 
     /// The size of the rectangle in which the scenes' roots are anchored.

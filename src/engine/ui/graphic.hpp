@@ -21,7 +21,7 @@ public:
 
     /// A press on its rectangle goes to the nearest control at or above it, and never to what lies behind.
     bool TakesPresses() const { return _takesPresses; }
-    void SetTakesPresses(bool takesPresses) { _takesPresses = takesPresses; }
+    void SetTakesPresses(bool takesPresses);
 
 protected:
     /// The object's rectangle in its own space.

@@ -58,6 +58,12 @@ TEST_F(PressTest, GoesToTheFrontmostBySortingOrderThenTreeOrder)
 
     Get<Canvas>("Screen").SetEnabled(false);
     EXPECT_THAT(ClicksOfTap(), ElementsAre("A"));
+
+    Get<Canvas>("Screen").SetEnabled(true);
+    Get<Image>("Decoration").SetTakesPresses(true);
+    EXPECT_THAT(ClicksOfTap(), IsEmpty());
+    Get<Image>("Decoration").SetTakesPresses(false);
+    EXPECT_THAT(ClicksOfTap(), ElementsAre("B"));
 }
 
 TEST_F(PressTest, RespectsGroupsMasksAndTransforms)

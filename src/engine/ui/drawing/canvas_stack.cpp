@@ -12,6 +12,7 @@
 #include "engine/ui/viewport.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 
@@ -26,21 +27,25 @@ Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
 {
     Layout::ForceAll();
     Refresh();
-    const auto hit = std::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) {
-        const Region* region = ShownRegion(item);
-        if (!region || !region->appearance.takesPresses || !region->appearance.clip.Contains(point)) {
+    // The regions lie side by side and are read first, so the items of a hidden or unpressable region cost nothing.
+    const auto hit = std::ranges::find_if(_pressables | std::views::reverse, [&](std::size_t index) {
+        const Item& item = _items[index];
+        const Region& region = _regions[item.place.region];
+        if (!region.shown || !region.appearance.takesPresses || !region.appearance.clip.Contains(point)) {
             return false;
         }
         if (item.handler) {
-            return item.handler->Covers(point);
+            return item.handler->IsActiveAndEnabled() && item.handler->Covers(point);
         }
         const Graphic& graphic = *item.graphic;
-        return graphic.TakesPresses() && graphic.Area().Contains(graphic.Transform().WorldToLocal(point));
+        return graphic.IsActiveAndEnabled() && graphic.TakesPresses() &&
+               graphic.Area().Contains(graphic.Transform().WorldToLocal(point));
     });
-    if (hit == _items.rend()) {
+    if (hit == _pressables.rend()) {
         return {};
     }
-    return hit->handler ? hit->handler->Object() : hit->graphic->Object();
+    const Item& item = _items[*hit];
+    return item.handler ? item.handler->Object() : item.graphic->Object();
 }
 
 void CanvasStack::Refresh()
@@ -83,6 +88,12 @@ void CanvasStack::Rebuild()
         }
     }
     std::ranges::sort(_items, {}, [](const Item& item) { return std::pair(item.place.sortingOrder, item.sequence); });
+    _pressables.clear();
+    for (std::size_t index = 0; index < _items.size(); ++index) {
+        if (_items[index].handler || _items[index].graphic->TakesPresses()) {
+            _pressables.push_back(index);
+        }
+    }
 }
 
 void CanvasStack::Collect(const SceneObject& object, Place place)

@@ -19,7 +19,7 @@ class SceneObject;
 /// The module that knows what lies in front of what, for drawing and for hit testing alike. It keeps the loaded scenes
 /// as one flat list, inactive parts too, which it makes anew only when it is needed after objects or components have
 /// come, gone or moved. What is switched on or off is read from the objects as the list is used, so a tap that shows a
-/// few things costs no rebuild.
+/// few things costs no rebuild; a graphic that starts or stops taking presses asks for one.
 class CanvasStack final {
 public:
     CanvasStack();
@@ -67,6 +67,8 @@ private:
 
     std::vector<Region> _regions;
     std::vector<Item> _items;
+    /// The handlers and the graphics that take presses, front last: all that a hit test looks at.
+    std::vector<std::size_t> _pressables;
     std::uint64_t _treeRevision = 0;
     Subscription _painter;
 };

@@ -55,8 +55,8 @@ bool RaitingBrain::IsOpen() const
 void RaitingBrain::OpenScreen()
 {
     if (_gameServices->IsAvailable() && _gameServices->IsSignedIn() && IsUpdated) {
-        Report(_config->DailyRaitingID, ScoreDaily).Forget();
-        Report(_config->CommonRaitingID, Score).Forget();
+        Report(_gameServices, _config->DailyRaitingID, ScoreDaily).Forget();
+        Report(_gameServices, _config->CommonRaitingID, Score).Forget();
     }
     for (const auto& element : _elements) {
         element->Object().SetActive(false);
@@ -157,9 +157,9 @@ void RaitingBrain::ShowTab(bool isDaily)
     IsDailyOpen() = isDaily;
 }
 
-Task<> RaitingBrain::Report(std::string boardId, int score)
+Task<> RaitingBrain::Report(Ref<Engine::IGameServices> gameServices, std::string boardId, int score)
 {
-    const Engine::ScoreReport report = co_await _gameServices->ReportScore(boardId, score);
+    const Engine::ScoreReport report = co_await gameServices->ReportScore(boardId, score);
     if (!report.success) {
         Log::Error("{}", report.error);
     }
@@ -182,8 +182,8 @@ Task<> RaitingBrain::LoadBoard(bool isDaily)
     }
 
     const auto& id = isDaily ? _config->DailyRaitingID : _config->CommonRaitingID;
-    auto fetching =
-        FetchScores(id, isDaily ? Engine::LeaderboardTimeScope::Today : Engine::LeaderboardTimeScope::AllTime);
+    auto fetching = FetchScores(_gameServices, id,
+                                isDaily ? Engine::LeaderboardTimeScope::Today : Engine::LeaderboardTimeScope::AllTime);
     const TimeSpan deadline = Engine::Time::SinceStart(Engine::Timeline::Real) + Engine::ToTimeSpan(LoadTimeLimit);
     co_await WaitUntil(
         [&] { return fetching.IsCompleted() || Engine::Time::SinceStart(Engine::Timeline::Real) >= deadline; },
@@ -207,10 +207,11 @@ Task<> RaitingBrain::LoadBoard(bool isDaily)
     FillBoard(isDaily, std::move(rows));
 }
 
-Task<std::optional<Engine::LeaderboardScores>> RaitingBrain::FetchScores(std::string boardId,
+Task<std::optional<Engine::LeaderboardScores>> RaitingBrain::FetchScores(Ref<Engine::IGameServices> gameServices,
+                                                                         std::string boardId,
                                                                          Engine::LeaderboardTimeScope scope)
 {
-    const Engine::LeaderboardList list = co_await _gameServices->LoadLeaderboards();
+    const Engine::LeaderboardList list = co_await gameServices->LoadLeaderboards();
     if (list.error) {
         Log::Info("Test: Request to load leaderboards failed with error. Error: {}", *list.error);
         co_return std::nullopt;
@@ -221,7 +222,7 @@ Task<std::optional<Engine::LeaderboardScores>> RaitingBrain::FetchScores(std::st
         co_return std::nullopt;
     }
     Log::Info("TestLB: Load scores {} with key {}", Engine::EnumName(scope), boardId);
-    Engine::LeaderboardScores scores = co_await _gameServices->LoadTopScores(boardId, scope, QuerySize);
+    Engine::LeaderboardScores scores = co_await gameServices->LoadTopScores(boardId, scope, QuerySize);
     if (scores.error) {
         Log::Error("Test: Failed loading top scores with error : {}", *scores.error);
     } else {

@@ -71,9 +71,11 @@ private:
     static bool& IsDailyOpen();
     Board BoardOf(bool isDaily);
     void ShowTab(bool isDaily);
-    Task<> Report(std::string boardId, int score);
+    static Task<> Report(Ref<Engine::IGameServices> gameServices, std::string boardId, int score);
     Task<> LoadBoard(bool isDaily);
-    Task<std::optional<Engine::LeaderboardScores>> FetchScores(std::string boardId, Engine::LeaderboardTimeScope scope);
+    /// Apart from the panel, so that an answer that never comes does not keep it.
+    static Task<std::optional<Engine::LeaderboardScores>>
+    FetchScores(Ref<Engine::IGameServices> gameServices, std::string boardId, Engine::LeaderboardTimeScope scope);
     void FillBoard(bool isDaily, std::vector<RaitingData> rows);
     /// Frees the buttons after a load that brought nothing.
     void GiveUpLoad();

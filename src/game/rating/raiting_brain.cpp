@@ -241,7 +241,8 @@ void RaitingBrain::FillBoard(bool isDaily, std::vector<RaitingData> rows)
     board.container->Object().Parent()->SetActive(true);
     const std::vector<ShownRow> shown = LayOutRows(std::move(rows));
     if (shown.empty()) {
-        Log::Error("No Raiting Data");
+        // A player with no score yet, on a board of no one else, is no fault.
+        Log::Warning("No Raiting Data");
         GiveUpLoad();
         return;
     }

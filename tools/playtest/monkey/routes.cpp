@@ -38,6 +38,7 @@ constexpr Signpost Signposts[] = {
     {"SettingsScreen._cancelButton[0]", Leads::Past},
     {"RateMePopup._closeButton", Leads::Past},
     {"OurGamesScreen._closeButton", Leads::Past},
+    {"RaitingPopup._closeButtons[0]", Leads::Past},
     {"DailyRewardPopup._calmButton", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},

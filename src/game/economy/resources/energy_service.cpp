@@ -141,37 +141,31 @@ Task<> EnergyService::BootInitializeAsync()
 void EnergyService::RestoreOffline()
 {
     const DateTime now = _timeService->Now();
-    _processedTill = now;
-    if (!_timeService->IsActive(_restorationTimerId)) {
-        Save();
-        return;
+    if (_timeService->IsActive(_restorationTimerId)) {
+        const std::optional<TimerData> timer = _timeService->GetTimerData(_restorationTimerId);
+        DateTime from = timer->LastTimeRefreshed.value_or(timer->StartTime);
+        if (timer->PreviouslyActivatedAt && *timer->PreviouslyActivatedAt > from) {
+            from = *timer->PreviouslyActivatedAt;
+        }
+        if (_saveData.ProcessedUntil && *_saveData.ProcessedUntil > from) {
+            from = *_saveData.ProcessedUntil;
+        }
+        _processedTill = from;
+        Credit(now - from);
     }
-    const std::optional<TimerData> timer = _timeService->GetTimerData(_restorationTimerId);
-    DateTime from = timer->LastTimeRefreshed.value_or(timer->StartTime);
-    if (timer->PreviouslyActivatedAt && *timer->PreviouslyActivatedAt > from) {
-        from = *timer->PreviouslyActivatedAt;
-    }
-    if (_saveData.ProcessedUntil && *_saveData.ProcessedUntil > from) {
-        from = *_saveData.ProcessedUntil;
-    }
-    _isRestorationGoing = timer->RefreshPeriod == _oneUnitRestorationPeriod;
-    _processedTill = from;
-    Credit(now - from);
     _processedTill = now;
     Save();
 }
 
+// A loaded timer is replaced by one that starts now: everything before has been credited, and its next refresh would
+// come at the phase of its last save rather than of its start, which the countdown could not show.
 void EnergyService::LinkToTimer()
 {
-    // A timer of another period was made by an older configuration, and its phase means nothing now.
-    if (const auto timer = _timeService->GetTimerData(_restorationTimerId);
-        timer && timer->RefreshPeriod != _oneUnitRestorationPeriod) {
+    if (_timeService->GetTimerData(_restorationTimerId)) {
         _timeService->RemoveTimer(_restorationTimerId);
-        _isRestorationGoing = false;
     }
-    _subscriptions.push_back(_timeService->SubscribeOnRefresh(
-        _restorationTimerId, [this](int, TimeSpan, TimeSpan sinceLastRefresh) {
-            // The first refresh after a boot spans the whole absence, which the boot has credited already.
+    _subscriptions.push_back(
+        _timeService->SubscribeOnRefresh(_restorationTimerId, [this](int, TimeSpan, TimeSpan sinceLastRefresh) {
             Credit(std::min(sinceLastRefresh, _timeService->Now() - _processedTill));
         }));
 }
@@ -211,7 +205,7 @@ TimerData EnergyService::FreshTimer(DateTime start) const
 TimerData EnergyService::CountdownReference(DateTime now) const
 {
     if (const auto timer = _timeService->GetTimerData(_restorationTimerId);
-        timer && _timeService->IsActive(_restorationTimerId) && (!_ownTimerStart || timer->StartTime >= *_ownTimerStart)) {
+        timer && _ownTimerStart && timer->StartTime >= *_ownTimerStart && _timeService->IsActive(_restorationTimerId)) {
         return *timer;
     }
     return FreshTimer(_ownTimerStart.value_or(now));
@@ -237,7 +231,9 @@ void EnergyService::StartRestoring()
     _countdownRefresher = _timeService->DoEachTime(
         [this, period, past, loopStart = now](int, TimeSpan) {
             const auto sinceStart = std::chrono::duration_cast<milliseconds>(_timeService->Now() - loopStart).count();
-            _restorationTimer.Set(milliseconds(((period - past - sinceStart) % period + period) % period));
+            // On the very moment of a refresh the next unit is a whole period away, not none.
+            const auto left = ((period - past - sinceStart) % period + period) % period;
+            _restorationTimer.Set(milliseconds(left == 0 ? period : left));
         },
         _timerRefreshPeriod, true);
 }

@@ -28,8 +28,7 @@ public:
 std::string FormatEnergyCountdown(TimeSpan timeRemaining);
 
 /// The countdown in one text, shown by activating its own object.
-class EnergyRestorationTimerWidgetViewBasic final : public Engine::Component,
-                                                    public IEnergyRestorationTimerWidgetView {
+class EnergyRestorationTimerWidgetViewBasic final : public Engine::Component, public IEnergyRestorationTimerWidgetView {
 public:
     void UpdateTime(TimeSpan timeRemaining) override;
     void Hide() override;

@@ -39,6 +39,8 @@ constexpr Signpost Signposts[] = {
     {"RateMePopup._closeButton", Leads::Past},
     {"OurGamesScreen._closeButton", Leads::Past},
     {"DailyRewardPopup._calmButton", Leads::Past},
+    {"DailyRewardScreen._close", Leads::Past},
+    {"DonateScreen._close", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},

@@ -64,6 +64,8 @@ private:
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
         popups->RegisterScene<INarrativeScreen>(_narrativePopup);
         popups->RegisterScene<IRaitingPopup>(_raitingPopup);
+        popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
+        popups->RegisterScene<IDonateScreen>(_donateScreen);
         return popups;
     }
 
@@ -83,6 +85,8 @@ private:
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
     Engine::SceneReference _raitingPopup;
+    Engine::SceneReference _dailyRewardScreen;
+    Engine::SceneReference _donateScreen;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -99,7 +103,9 @@ private:
                   _narrativePopup,
                   _errorMessageScreen,
                   _infoMessageScreen,
-                  _raitingPopup)
+                  _raitingPopup,
+                  _dailyRewardScreen,
+                  _donateScreen)
     // clang-format on
 };
 

@@ -40,6 +40,8 @@ constexpr Signpost Signposts[] = {
     {"OurGamesScreen._closeButton", Leads::Past},
     {"RaitingPopup._closeButtons[0]", Leads::Past},
     {"DailyRewardPopup._calmButton", Leads::Past},
+    {"DailyRewardScreen._close", Leads::Past},
+    {"DonateScreen._close", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},

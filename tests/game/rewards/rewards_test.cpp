@@ -158,7 +158,9 @@ TEST_F(RewardsTest, AWeekWithMissedDaysKeepsTheStreakForOneAndRestartsAfterTwo)
     const auto claimable = [] {
         std::string days;
         for (int i = 0; i < 7; ++i) {
-            days += Shown(fmt::format("Day{}/Glow", i + 1)) ? '+' : Shown(fmt::format("Day{}/Tick", i + 1)) ? 'x' : '.';
+            days += Shown(fmt::format("Day{}/Ready", i + 1))  ? '+'
+                    : Shown(fmt::format("Day{}/Tick", i + 1)) ? 'x'
+                                                              : '.';
         }
         return days;
     };
@@ -182,16 +184,16 @@ TEST_F(RewardsTest, AWeekWithMissedDaysKeepsTheStreakForOneAndRestartsAfterTwo)
 TEST_F(RewardsTest, AClaimedDayStaysTakenAndASecondTapGrantsNothing)
 {
     Open<IDailyRewardScreen>();
-    EXPECT_TRUE(Shown("Day1/Glow"));
+    EXPECT_TRUE(Shown("Day1/Ready"));
     Tap(CenterOf("Day1/Card"));
     Tap(CenterOf("Day1/Card"));
     EXPECT_EQ(Coins("Coins"), 100);
     EXPECT_TRUE(Shown("Day1/Tick"));
-    EXPECT_FALSE(Shown("Day1/Glow"));
+    EXPECT_FALSE(Shown("Day1/Ready"));
     Close();
     Open<IDailyRewardScreen>();
     EXPECT_TRUE(Shown("Day1/Tick"));
-    EXPECT_FALSE(Shown("Day2/Glow"));
+    EXPECT_FALSE(Shown("Day2/Ready"));
     Tap(CenterOf("Day2/Card"));
     EXPECT_EQ(Coins("Coins"), 100);
     EXPECT_EQ(LabelOf("Day2/Caption"), "Day 2");

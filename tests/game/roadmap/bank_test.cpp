@@ -45,7 +45,7 @@ protected:
         BootGame();
     }
 
-    void BootGame() { Boot("config/installers/economy, {type: SilentNarrativesInstaller}"); }
+    void BootGame() { Boot("config/installers/economy, config/installers/rewards, {type: SilentNarrativesInstaller}"); }
 
     void EnterStreet()
     {

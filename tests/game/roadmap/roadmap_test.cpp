@@ -49,7 +49,7 @@ children:
 
     void Open()
     {
-        Boot("config/installers/economy, config/installers/narrative");
+        Boot("config/installers/economy, config/installers/narrative, config/installers/rewards");
         Finish(Screens().ShowScreen<IRoadmapScreen>());
         RunFor(1s);
     }
@@ -242,7 +242,7 @@ TEST_F(RoadmapTest, ATipScrollsTheStreetToWhatItPointsAt)
 {
     Preferences().committed["TutorRM"] = "0";
     Restart();
-    Boot("config/installers/economy, config/installers/narrative");
+    Boot("config/installers/economy, config/installers/narrative, config/installers/rewards");
     Bus().UpdateCPSIncrease("Coins", "Korrik", 10);
     Finish(Screens().ShowScreen<IRoadmapScreen>());
     RunUntil([] { return Resolve<View::IMainScreenService>().NarrativeInProgress(); });

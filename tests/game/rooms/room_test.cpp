@@ -64,7 +64,7 @@ protected:
         WriteContent("catalog", "addresses: {Loft: props, Smoke Room: props}");
         WriteContent("props", Props);
         GameTest::SetUp();
-        Boot("config/installers/economy, {type: NotedNarrativesInstaller}");
+        Boot("config/installers/economy, config/installers/rewards, {type: NotedNarrativesInstaller}");
     }
 
     void Enter(const std::string& name, const std::string& currency = "coins")

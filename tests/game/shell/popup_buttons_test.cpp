@@ -13,7 +13,7 @@ using PopupButtonsTest = GameTest;
 
 TEST_F(PopupButtonsTest, QueueNothingWhileTheCloudMoves)
 {
-    Boot("");
+    Boot("config/installers/rewards");
     LoadScene("[{name: Buttons, active: false, prefab: prefabs/shell/popup_buttons}]");
     Engine::InjectTree(Find<Zarnoc::SceneInstaller>()->GetContainer(), Object("Buttons"));
     Object("Buttons").SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/fields.hpp"
 #include "framework/prelude.hpp"
 
 #include <cstdint>
@@ -8,6 +9,7 @@ namespace Quorbel::Rerudar {
 
 /// The player's whole-number resources, apart from the currencies of the money store. Saved as their numbers.
 enum class EPlayerResourceType { Coins = 0, Bucks = 1 };
+ENGINE_ENUM(EPlayerResourceType, Coins, Bucks)
 
 /// Values of one kind, each kept between its lower and upper limit.
 template <class TKey, class TData>

@@ -134,29 +134,27 @@ struct FakeShopServicesInstaller final : ::Zarnoc::AScriptableInstaller {
 };
 ENGINE_REGISTER_ASSET(FakeShopServicesInstaller);
 
-constexpr std::string_view Products = R"(
-energy: {type: EnergyProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/energy,
-         _localizationTermName: shop_energy_name, _dailyCounterId: energy, _price: 10}
-free_money: {type: MoneyForFreeProduct, _cardTemplate: prefabs/shop/product_card, _icon: shop/coins,
-             _localizationTermName: shop_free_money_name, _currencyId: Coins, _rewardMultiplier: 2, _minReward: 5,
-             _restrictDailyPurchases: true, _dailyLimit: 1, _dailyCounterId: free_money}
-advert_money: {type: MoneyForWatchingAdsProduct, _cardTemplate: prefabs/shop/product_card, _icon: shop/coins,
-               _localizationTermName: shop_advert_money_name, _currencyId: Coins, _rewardMultiplier: 10,
-               _adRewardTag: shop}
-free_bucks: {type: ResourceForFreeProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/bucks,
-             _localizationTermName: shop_free_resource_name, _resourceType: Bucks, _prizeAmount: 7,
-             _restrictDailyPurchases: true, _dailyLimit: 3, _dailyCounterId: bucks}
-advert_bucks: {type: ResourceForWatchingAdsProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/bucks,
-               _localizationTermName: shop_advert_resource_name, _resourceType: Bucks, _resourceAmount: 12,
-               _adRewardTag: shop}
-)";
+constexpr std::pair<std::string_view, std::string_view> Products[] = {
+    {"energy",
+     R"({type: EnergyProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/energy, _localizationTermName: shop_energy_name, _dailyCounterId: energy, _price: 10})"},
+    {"free_money",
+     R"({type: MoneyForFreeProduct, _cardTemplate: prefabs/shop/product_card, _icon: shop/coins, _localizationTermName: shop_free_money_name, _currencyId: Coins, _rewardMultiplier: 2, _minReward: 5, _restrictDailyPurchases: true, _dailyLimit: 1, _dailyCounterId: free_money})"},
+    {"advert_money",
+     R"({type: MoneyForWatchingAdsProduct, _cardTemplate: prefabs/shop/product_card, _icon: shop/coins, _localizationTermName: shop_advert_money_name, _currencyId: Coins, _rewardMultiplier: 10, _adRewardTag: shop})"},
+    {"free_bucks",
+     R"({type: ResourceForFreeProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/bucks, _localizationTermName: shop_free_resource_name, _resourceType: Bucks, _prizeAmount: 7, _restrictDailyPurchases: true, _dailyLimit: 3, _dailyCounterId: bucks})"},
+    {"advert_bucks",
+     R"({type: ResourceForWatchingAdsProduct, _cardTemplate: prefabs/shop/resource_card, _icon: shop/bucks, _localizationTermName: shop_advert_resource_name, _resourceType: Bucks, _resourceAmount: 12, _adRewardTag: shop})"},
+};
 
 class ShopTest : public GameTest {
 protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        WriteContent("test/products", Products);
+        for (const auto& [name, yaml] : Products) {
+            WriteContent(fmt::format("test/{}", name), yaml);
+        }
         Boot("config/installers/economy, {type: FakeShopServicesInstaller}");
         Resolve<IBusService>().AddCoins("Coins", 0);
     }
@@ -165,8 +163,7 @@ protected:
 
     static Asset<ADailyRestrictedProduct> Product(std::string_view name)
     {
-        return Engine::Runtime::Get<Engine::Content>().Load<ADailyRestrictedProduct>(
-            fmt::format("test/products#{}", name));
+        return Engine::Runtime::Get<Engine::Content>().Load<ADailyRestrictedProduct>(fmt::format("test/{}", name));
     }
 
     template <class T>
@@ -181,6 +178,90 @@ protected:
         RunFrames();
     }
 };
+
+TEST_F(ShopTest, EachKindNamesPricesPaysAndRewards)
+{
+    auto& energy = Resolve<FakeEnergy>();
+    auto& resources = Resolve<FakeResources>();
+    energy.SetValue(999);
+    resources.SetValue(EPlayerResourceType::Coins, 9);
+
+    const auto energyProduct = Product("energy");
+    EXPECT_EQ(energyProduct->GetNameText(Resolver()), "Energy ×1000");
+    EXPECT_EQ(energyProduct->GetPriceText(Resolver()), "10");
+    EXPECT_TRUE(Run(energyProduct->IsAvailableAsync(Resolver())));
+    // Nine of the ten: nothing is taken, nothing granted.
+    EXPECT_FALSE(Run(energyProduct->MakePaymentAsync(Resolver(), {})));
+    EXPECT_EQ(resources.GetValue(EPlayerResourceType::Coins).Value(), 9U);
+    resources.SetValue(EPlayerResourceType::Coins, 10);
+    EXPECT_TRUE(Run(energyProduct->MakePaymentAsync(Resolver(), {})));
+    Run(energyProduct->GiveRewardAsync(Resolver(), {}));
+    EXPECT_EQ(energy.Value().Value(), 1000);
+    EXPECT_EQ(energyProduct->GetPriceText(Resolver()), "Max");
+    EXPECT_FALSE(Run(energyProduct->IsAvailableAsync(Resolver())));
+
+    const auto freeBucks = Product("free_bucks");
+    EXPECT_EQ(freeBucks->GetPriceText(Resolver()), "Free");
+    EXPECT_TRUE(Run(freeBucks->MakePaymentAsync(Resolver(), {})));
+    Run(freeBucks->GiveRewardAsync(Resolver(), {}));
+    EXPECT_EQ(resources.GetValue(EPlayerResourceType::Bucks).Value(), 7U);
+
+    const auto advertBucks = Product("advert_bucks");
+    EXPECT_EQ(advertBucks->GetNameText(Resolver()), "Bucks ×12");
+    std::vector<std::string> messages;
+    const auto record = [&](std::string message) { messages.push_back(std::move(message)); };
+    auto cancelled = advertBucks->MakePaymentAsync(Resolver(), record);
+    EndAdvert(AdvertisementStatus::NotLoaded);
+    EXPECT_FALSE(Run(cancelled));
+    EXPECT_TRUE(messages.empty());
+
+    const auto advertMoney = Product("advert_money");
+    auto notLoaded = advertMoney->MakePaymentAsync(Resolver(), record);
+    EndAdvert(AdvertisementStatus::NotLoaded);
+    EXPECT_FALSE(Run(notLoaded));
+    EXPECT_EQ(messages, std::vector<std::string>{Engine::Term("ad_not_loaded").Translate()});
+    auto completed = advertMoney->MakePaymentAsync(Resolver(), record);
+    EndAdvert(AdvertisementStatus::Completed);
+    EXPECT_TRUE(Run(completed));
+}
+
+TEST_F(ShopTest, TheDailyLimitStopsAResourceButNotMoney)
+{
+    const auto bucks = Product("free_bucks");
+    std::vector<bool> shown;
+    const Subscription watching =
+        bucks->GetProductAvailability(Resolver()).Subscribe([&](bool available) { shown.push_back(available); });
+    for (int take = 0; take < 3; ++take) {
+        EXPECT_TRUE(Run(bucks->IsAvailableAsync(Resolver())));
+        Run(bucks->GiveRewardAsync(Resolver(), {}));
+    }
+    EXPECT_FALSE(Run(bucks->IsAvailableAsync(Resolver())));
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false}));
+    Resolve<IDailyCounterService>().Reset("bucks");
+    EXPECT_TRUE(Run(bucks->IsAvailableAsync(Resolver())));
+    EXPECT_EQ(shown.back(), true);
+
+    // A money product is never held back, but each take still counts.
+    const auto money = Product("free_money");
+    for (int take = 0; take < 2; ++take) {
+        EXPECT_TRUE(Run(money->IsAvailableAsync(Resolver())));
+        Run(money->GiveRewardAsync(Resolver(), {}));
+    }
+    EXPECT_EQ(Resolve<IDailyCounterService>().GetCounter("free_money").Value(), 2U);
+    EXPECT_EQ(Resolve<IBusService>().GetCurrentCoins("Coins"), 10);
+}
+
+TEST_F(ShopTest, MoneyRewardsFollowTheIncomeWithAFloorAndNeedACurrency)
+{
+    const std::tuple<float, float, std::uint64_t, float> cases[] = {{0, 1, 1, 1}, {250, 4, 1, 1000}, {3, 2, 10, 10}};
+    for (const auto& [income, multiplier, floor, amount] : cases) {
+        Resolve<IBusService>().UpdateCPSIncrease("Coins", "test",
+                                                 income - Resolve<IBusService>().GetCurrentCPS("Coins"));
+        EXPECT_EQ(Run(MoneyProductUtil::CalculateRewardAmount(Resolver(), multiplier, floor, "Coins")), amount);
+    }
+    Run(MoneyProductUtil::GiveRewardAsync(Resolver(), " ", 1, 5));
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("Money type is undefined!")));
+}
 
 TEST(GroupedNumberTest, GroupsThousandsAsEachLanguageWrites)
 {

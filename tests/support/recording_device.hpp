@@ -13,6 +13,9 @@ public:
     void Vibrate(Engine::TimeSpan length) override { vibrations.push_back(length); }
     void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
     void QuitWithFailure() override { failed = true; }
+    std::string ApplicationVersion() const override { return "1.2.0"; }
+    std::string DeviceModel() const override { return "Test Bench"; }
+    std::string OperatingSystem() const override { return "Test OS 1"; }
 
     std::vector<std::string> addresses;
     std::vector<Engine::TimeSpan> vibrations;

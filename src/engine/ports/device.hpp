@@ -22,6 +22,11 @@ public:
 
     /// Has the program quit in order after this frame, and end with a status that tells of failure.
     virtual void QuitWithFailure() = 0;
+
+    /// For support: which build of the game this is, and what it runs on, each in a few words.
+    virtual std::string ApplicationVersion() const = 0;
+    virtual std::string DeviceModel() const = 0;
+    virtual std::string OperatingSystem() const = 0;
 };
 
 } // namespace Engine

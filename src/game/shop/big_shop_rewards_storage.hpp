@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/fields.hpp"
 #include "framework/prelude.hpp"
 
 #include <optional>
@@ -8,6 +9,7 @@ namespace Quorbel::Rerudar {
 
 /// The kinds of free and advert rewards of the big shop, each limited by a counter of its own. Saved as their numbers.
 enum class ERewardType { None = 0, BucksForFree = 1, BucksForWatchingAds = 2, CoinsForWatchingAds = 3 };
+ENGINE_ENUM(ERewardType, None, BucksForFree, BucksForWatchingAds, CoinsForWatchingAds)
 
 /// How many times each kind of reward can still be taken. The counters are refilled at a start once a day has passed.
 class IBigShopRewardsStorage {

@@ -1,8 +1,13 @@
 #include "platform/sdl/sdl_device.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/version.hpp"
 
 #include <SDL.h>
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <fstream>
 
 namespace Platform {
 
@@ -52,6 +57,30 @@ void SdlDevice::QuitWithFailure()
     _failed = true;
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
+}
+
+std::string SdlDevice::ApplicationVersion() const
+{
+    return std::string(Engine::ApplicationVersion());
+}
+
+std::string SdlDevice::DeviceModel() const
+{
+    // What the maker calls the computer, where the system tells; a virtual machine names its kind.
+    std::string model;
+    if (std::ifstream file("/sys/devices/virtual/dmi/id/product_name"); file) {
+        std::getline(file, model);
+    }
+    return model.empty() ? "Desktop" : model;
+}
+
+std::string SdlDevice::OperatingSystem() const
+{
+    utsname system{};
+    if (uname(&system) != 0) {
+        return SDL_GetPlatform();
+    }
+    return fmt::format("{} {}", system.sysname, system.release);
 }
 
 } // namespace Platform

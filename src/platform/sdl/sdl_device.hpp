@@ -11,6 +11,9 @@ public:
     void Vibrate(Engine::TimeSpan) override {}
     void ShowMessage(const std::string& title, const std::string& text) override;
     void QuitWithFailure() override;
+    std::string ApplicationVersion() const override;
+    std::string DeviceModel() const override;
+    std::string OperatingSystem() const override;
 
     bool HasFailed() const { return _failed; }
 

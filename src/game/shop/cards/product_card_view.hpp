@@ -12,9 +12,6 @@
 
 namespace Quorbel::Rerudar {
 
-// Cards name their kind of reward in content.
-ENGINE_ENUM(ERewardType, None, BucksForFree, BucksForWatchingAds, CoinsForWatchingAds)
-
 /// A card that shows one product and takes it when one of its buttons is pressed: availability, payment, reward.
 class ProductCardViewBase : public AShopProductComponent {
 public:

@@ -17,12 +17,17 @@ struct FakeAdverts final : Quorbel::Rerudar::IAdvertisementService, Quorbel::Rer
     void ShowBanner() override {}
     void HideBanner() override {}
     Task<Status> ShowInterstitialAsync() override { co_return Status::Disabled; }
-    Task<Status> ShowRewardedAsync(std::string) override { return rewardedEnd.AsObservable().Next(); }
+    Task<Status> ShowRewardedAsync(std::string tag) override
+    {
+        rewardedTags.push_back(std::move(tag));
+        return rewardedEnd.AsObservable().Next();
+    }
 
     void LockAd() override { isLocked = true; }
     void UnLockAd() override { isLocked = false; }
 
     Subject<Status> rewardedEnd;
+    std::vector<std::string> rewardedTags;
     bool isLocked = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/async/wait.hpp"
 
+#include <utility>
+
 namespace Testing {
 
 using namespace Engine;
@@ -35,6 +37,43 @@ void FakeGameServices::WriteCloud(std::string_view key, std::string text)
     if (cloudWritable) {
         cloud[std::string(key)] = std::move(text);
     }
+}
+
+Task<LeaderboardList> FakeGameServices::LoadLeaderboards()
+{
+    co_await TimeToAnswer();
+    if (!signedIn) {
+        co_return LeaderboardList{.error = "Signed out"};
+    }
+    LeaderboardList list;
+    for (const auto& [id, scopes] : boards) {
+        list.boards.push_back({.id = id});
+    }
+    co_return list;
+}
+
+Task<LeaderboardScores> FakeGameServices::LoadTopScores(std::string boardId, LeaderboardTimeScope scope, int size)
+{
+    co_await TimeToAnswer();
+    const auto found = boards.find(boardId);
+    if (!signedIn || found == boards.end()) {
+        co_return LeaderboardScores{.error = "No such board"};
+    }
+    LeaderboardScores scores = found->second[scope];
+    if (std::cmp_greater(scores.top.size(), size)) {
+        scores.top.resize(static_cast<std::size_t>(size));
+    }
+    co_return scores;
+}
+
+Task<ScoreReport> FakeGameServices::ReportScore(std::string boardId, std::int64_t score)
+{
+    co_await TimeToAnswer();
+    if (!signedIn) {
+        co_return ScoreReport{.error = "Signed out"};
+    }
+    reports.emplace_back(std::move(boardId), score);
+    co_return ScoreReport{.success = true};
 }
 
 Task<> FakeGameServices::AnswerSignIn()

@@ -5,6 +5,8 @@
 #include "engine/ports/game_services.hpp"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Testing {
 
@@ -22,16 +24,24 @@ public:
     Engine::Seconds delay{0};
 
     std::map<std::string, std::string, std::less<>> cloud;
+    /// What each board answers, by its id and scope; a board is listed once it has an answer.
+    std::map<std::string, std::map<Engine::LeaderboardTimeScope, Engine::LeaderboardScores>, std::less<>> boards;
+    std::vector<std::pair<std::string, std::int64_t>> reports;
     int signInRequests = 0;
     int cloudWrites = 0;
 
     bool IsAvailable() const override { return available; }
     bool IsSignedIn() const override { return signedIn; }
+    std::string PlayerName() const override { return signedIn ? "Tester" : ""; }
     void RequestSignIn() override;
     Engine::Subscription OnAuthStatusChange(std::function<void(const Engine::AuthStatusChange&)> listener) override;
     Engine::Task<bool> Synchronise() override;
     std::optional<std::string> ReadCloud(std::string_view key) const override;
     void WriteCloud(std::string_view key, std::string text) override;
+    Engine::Task<Engine::LeaderboardList> LoadLeaderboards() override;
+    Engine::Task<Engine::LeaderboardScores> LoadTopScores(std::string boardId, Engine::LeaderboardTimeScope scope,
+                                                          int size) override;
+    Engine::Task<Engine::ScoreReport> ReportScore(std::string boardId, std::int64_t score) override;
 
 private:
     Engine::Task<> AnswerSignIn();

@@ -9,6 +9,7 @@ constexpr void (*Rules[])(Inspection&) = {
     CatalogPointsAtFiles,         TranslationsAgree,     TextsCanBeDrawn,      BalanceTablesAreFresh,
     BalanceTablesCoverEveryLevel, RoomsKeepApartInSaves, RoomsShowTheirMoney,  RoomsCanBeBuilt,
     GradesHaveProductionEffects,  ZoomShowsAllProps,     EveryGradeHasAColour, BankCurrenciesArePriced,
+    OffersAreSavedAndBadged,
 };
 
 } // namespace

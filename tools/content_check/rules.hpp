@@ -47,4 +47,7 @@ void EveryGradeHasAColour(Inspection& inspection);
 /// rows sell the same one.
 void BankCurrenciesArePriced(Inspection& inspection);
 
+/// Every daily offer's record is on the key list and on the shop badge's list.
+void OffersAreSavedAndBadged(Inspection& inspection);
+
 } // namespace ContentCheck

@@ -7,6 +7,7 @@
 #include "game/economy/offline/daily_reward_popup_service.hpp"
 #include "game/narrative/narrative_screen.hpp"
 #include "game/navigation/main_menu_screen.hpp"
+#include "game/navigation/menu_popups.hpp"
 #include "game/navigation/our_games_screen.hpp"
 #include "game/navigation/roadmap_screen.hpp"
 #include "game/navigation/room_screen.hpp"
@@ -62,6 +63,9 @@ private:
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
         popups->RegisterScene<INarrativeScreen>(_narrativePopup);
+        popups->RegisterScene<IRaitingPopup>(_raitingPopup);
+        popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
+        popups->RegisterScene<IDonateScreen>(_donateScreen);
         return popups;
     }
 
@@ -80,6 +84,9 @@ private:
     Engine::SceneReference _narrativePopup;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
+    Engine::SceneReference _raitingPopup;
+    Engine::SceneReference _dailyRewardScreen;
+    Engine::SceneReference _donateScreen;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -95,7 +102,10 @@ private:
                   _dailyRewardPopup,
                   _narrativePopup,
                   _errorMessageScreen,
-                  _infoMessageScreen)
+                  _infoMessageScreen,
+                  _raitingPopup,
+                  _dailyRewardScreen,
+                  _donateScreen)
     // clang-format on
 };
 

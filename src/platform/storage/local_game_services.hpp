@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-/// Game services with no server: the player is whoever sits at this machine, and the cloud is a SQLite file. Several
-/// installations may share its folder, as several devices share an account. When the file cannot be opened the services
+/// Game services with no server: the player is whoever sits at this machine, and the cloud and the leaderboards are a
+/// SQLite file. Several installations may share its folder, as several devices share an account. A board holds only
+/// the scores that were reported to it, and it exists once one has been. When the file cannot be opened the services
 /// are not available, and the game does without.
 class LocalGameServices final : public Engine::IGameServices {
 public:
@@ -31,13 +32,21 @@ public:
 
     bool IsAvailable() const override { return _database != nullptr; }
     bool IsSignedIn() const override { return _isSignedIn; }
+    std::string PlayerName() const override { return _isSignedIn ? _playerName : std::string(); }
     void RequestSignIn() override;
     Engine::Subscription OnAuthStatusChange(std::function<void(const Engine::AuthStatusChange&)> listener) override;
     Engine::Task<bool> Synchronise() override;
     std::optional<std::string> ReadCloud(std::string_view key) const override;
     void WriteCloud(std::string_view key, std::string text) override;
 
+    Engine::Task<Engine::LeaderboardList> LoadLeaderboards() override;
+    Engine::Task<Engine::LeaderboardScores> LoadTopScores(std::string boardId, Engine::LeaderboardTimeScope scope,
+                                                          int size) override;
+    Engine::Task<Engine::ScoreReport> ReportScore(std::string boardId, std::int64_t score) override;
+
 private:
+    /// Why the boards cannot be used now; empty when they can.
+    std::optional<std::string> BoardsRefusal() const;
     Engine::Task<> AnswerSignIn();
     Engine::Task<> TimeToAnswer();
     SqliteDatabase& Database() const;

@@ -40,7 +40,7 @@ protected:
     RecordPlayersTest()
         : ServiceTest("RoomNarrative, TutorRM, TutorBankRM, PropsSaves, BUS_Money, BUS_Timer, BUS_Click, "
                       "BUS_Builds_Dynamic",
-                      "config/installers/economy")
+                      "{type: TimeServiceInstaller}, config/installers/economy")
     {}
 
     void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override

@@ -1,3 +1,4 @@
+#include "engine/core/time/time.hpp"
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_database.hpp"
 #include "support/engine_test.hpp"
@@ -79,6 +80,50 @@ TEST_F(LocalGameServicesTest, ACloudTableThatCouldHoldTwoCopiesIsSetAside)
     fresh.WriteCloud("save", "new");
     fresh.WriteCloud("save", "newer");
     EXPECT_EQ(fresh.ReadCloud("save"), "newer");
+}
+
+TEST_F(LocalGameServicesTest, ABoardKeepsEachPlayersBestAndTodaysScoresApart)
+{
+    using Engine::LeaderboardTimeScope;
+    EXPECT_TRUE(Finish(services.LoadLeaderboards()).error);
+    EXPECT_FALSE(Finish(services.ReportScore("week", 5)).success);
+    Finish(SignIn(services));
+    EXPECT_TRUE(Finish(services.LoadLeaderboards()).boards.empty());
+
+    // Another installation with its own player shares the folder, as a rival would share the board.
+    LocalGameServices rival(folder.Path(), "Bex");
+    Finish(SignIn(rival));
+    EXPECT_TRUE(Finish(services.ReportScore("week", 40)).success);
+    EXPECT_TRUE(Finish(rival.ReportScore("week", 90)).success);
+    Clock().now += 24h;
+    const Engine::DateTime today = Engine::Time::Now();
+    Finish(services.ReportScore("week", 30));
+    Finish(services.ReportScore("other", 1));
+
+    const auto boards = Finish(services.LoadLeaderboards()).boards;
+    ASSERT_EQ(boards.size(), 2);
+    EXPECT_EQ(boards[1].id, "week");
+
+    const auto all = Finish(services.LoadTopScores("week", LeaderboardTimeScope::AllTime, 10));
+    ASSERT_EQ(all.top.size(), 2);
+    EXPECT_EQ(all.top[0].playerName, "Bex");
+    EXPECT_EQ(all.top[1].value, 40);
+    ASSERT_TRUE(all.local);
+    EXPECT_EQ(all.local->rank, 2);
+    EXPECT_EQ(all.local->lastReported, today);
+
+    const auto top = Finish(services.LoadTopScores("week", LeaderboardTimeScope::AllTime, 1));
+    ASSERT_EQ(top.top.size(), 1);
+    EXPECT_EQ(top.local->value, 40);
+
+    const auto daily = Finish(services.LoadTopScores("week", LeaderboardTimeScope::Today, 10));
+    ASSERT_EQ(daily.top.size(), 1);
+    EXPECT_EQ(daily.top[0].value, 30);
+    EXPECT_EQ(daily.local->rank, 1);
+    EXPECT_FALSE(Finish(rival.LoadTopScores("week", LeaderboardTimeScope::Today, 10)).local);
+
+    switches.cloudUnreachable = true;
+    EXPECT_TRUE(Finish(services.LoadTopScores("week", LeaderboardTimeScope::Today, 10)).error);
 }
 
 TEST_F(LocalGameServicesTest, AnUnusableFolderMakesThemUnavailable)

@@ -35,6 +35,7 @@ constexpr Sight Sights[] = {
     {"booster-tip", "NarrativeScreen/BoosterTip"},
     {"offline-income", "DailyRewardPopup"},
     {"advert", "HouseAdvertScreen"},
+    {"rating", "RaitingPopup"},
 };
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/prelude.hpp"
+
+#include <string>
+
+namespace Quorbel::Rerudar {
+
+/// One skin item, by its slot and its id within the slot.
+struct UnlockedSkinItem {
+    std::string Slot;
+    std::string ID;
+
+    bool operator==(const UnlockedSkinItem&) const = default;
+
+    ENGINE_FIELDS(UnlockedSkinItem, (), Slot, ID)
+};
+
+} // namespace Quorbel::Rerudar

@@ -188,7 +188,8 @@ std::string FormatGroupedNumber(double number, std::string_view language)
     } else if (language == "es") {
         separator = ".";
     }
-    const double rounded = std::round(number);
+    // Not a number shows as nothing earned, rather than a cast with no meaning.
+    const double rounded = std::isnan(number) ? 0 : std::round(number);
     // Beyond 64 bits the largest is shown, as the short form does.
     const double magnitude = std::min(std::abs(rounded), 18446744073709549568.0);
     const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));

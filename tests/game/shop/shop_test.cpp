@@ -376,6 +376,18 @@ TEST_F(ShopTest, APlainCardTakesWithOnePressAndShowsWhyItCannot)
     EXPECT_EQ(*failed, 0);
 }
 
+TEST_F(ShopTest, ACardThatIsGoneWhenItsAdvertEndsGrantsNothingAndRaisesNothing)
+{
+    auto& card = Card<ProductCardViewBase>("prefabs/shop/product_card", "advert_money");
+    const auto succeeded = Count(card.OnPurchaseSucceeded());
+    Press();
+    Object("Card").Destroy();
+    RunFrames();
+    EndAdvert(AdvertisementStatus::Completed);
+    EXPECT_EQ(*succeeded, 0);
+    EXPECT_EQ(Resolve<IBusService>().GetCurrentCoins("Coins"), 0);
+}
+
 TEST_F(ShopTest, ACardPressedBeforeItHasAProductDoesNothing)
 {
     for (const auto* name : {"Plain", "Resource"}) {
@@ -555,6 +567,8 @@ TEST(GroupedNumberTest, GroupsThousandsAsEachLanguageWrites)
         {-1234567, "en", "-1,234,567"},
         {123, "es", "123"},
         {1e30, "en", "18,446,744,073,709,549,568"},
+        {std::numeric_limits<double>::quiet_NaN(), "ru", "0"},
+        {-std::numeric_limits<double>::infinity(), "es", "-18.446.744.073.709.549.568"},
     };
     for (const auto& [number, language, text] : cases) {
         EXPECT_EQ(FormatGroupedNumber(number, language), text) << number << " " << language;

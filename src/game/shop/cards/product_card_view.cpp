@@ -42,10 +42,7 @@ bool ProductCardViewBase::HasProduct() const
 
 Engine::CancellationToken ProductCardViewBase::NextRewardToken()
 {
-    if (_rewardCancellation) {
-        // The last reward keeps its own token, which ends with the card.
-        _rewardCancellation.reset();
-    }
+    // A reward that is still being granted goes on; only the latest ends with the card.
     _rewardCancellation.emplace();
     return _rewardCancellation->Token();
 }
@@ -86,24 +83,32 @@ Task<> ProductCardViewBase::TakeAsync()
         co_return;
     }
     _onItemClicked.Emit();
+    // The card may be gone by the time a payment ends, such as when the shop closes during an advert.
+    const Ref<ProductCardViewBase> card(*this);
     const auto product = _productData;
     const auto resolver = _resolver;
-    if (!co_await product->IsAvailableAsync(resolver)) {
-        _onPurchaseFailed.Emit();
+    const bool available = co_await product->IsAvailableAsync(resolver);
+    if (!card) {
         co_return;
     }
-    const bool paid =
-        co_await product->MakePaymentAsync(resolver, [card = Ref<ProductCardViewBase>(*this)](std::string message) {
-            if (card) {
-                card->_onErrorMessage.Emit(message);
-            }
-        });
+    if (!available) {
+        card->_onPurchaseFailed.Emit();
+        co_return;
+    }
+    const bool paid = co_await product->MakePaymentAsync(resolver, [card](std::string message) {
+        if (card) {
+            card->_onErrorMessage.Emit(message);
+        }
+    });
+    if (!card) {
+        co_return;
+    }
     if (!paid) {
-        _onPurchaseFailed.Emit();
+        card->_onPurchaseFailed.Emit();
         co_return;
     }
-    _onPurchaseSucceeded.Emit();
-    co_await product->GiveRewardAsync(resolver, NextRewardToken());
+    card->_onPurchaseSucceeded.Emit();
+    co_await product->GiveRewardAsync(resolver, card->NextRewardToken());
 }
 
 // The big-shop card.
@@ -154,15 +159,6 @@ Task<> ProductViewGameResourceProduct::SetUp(Ref<Engine::Container> resolver,
 void ProductViewGameResourceProduct::Awake()
 {
     ListenToButtons([this] { OpenConfirmation(); });
-}
-
-void ProductViewGameResourceProduct::OnDestroy()
-{
-    ProductCardViewBase::OnDestroy();
-    if (_rewardCancellation) {
-        _rewardCancellation->Cancel();
-        _rewardCancellation.reset();
-    }
 }
 
 void ProductViewGameResourceProduct::Enable(bool enabled)
@@ -222,29 +218,35 @@ void ProductViewGameResourceProduct::OpenConfirmation()
 
 Task<> ProductViewGameResourceProduct::ConfirmedTakeAsync()
 {
+    const Ref<ProductViewGameResourceProduct> card(*this);
     const auto product = ProductData();
     const auto resolver = Resolver();
-    if (!co_await product->IsAvailableAsync(resolver)) {
-        _onPurchaseFailed.Emit();
+    const auto popups = _littlePopupService;
+    const bool available = co_await product->IsAvailableAsync(resolver);
+    if (!card) {
         co_return;
     }
-    const bool paid = co_await product->MakePaymentAsync(
-        resolver, [card = Ref<ProductViewGameResourceProduct>(*this)](std::string message) {
-            if (card) {
-                card->RaiseErrorMessage(message);
-            }
-        });
+    if (!available) {
+        card->_onPurchaseFailed.Emit();
+        co_return;
+    }
+    const bool paid = co_await product->MakePaymentAsync(resolver, [card](std::string message) {
+        if (card) {
+            card->RaiseErrorMessage(message);
+        }
+    });
+    if (!card) {
+        co_return;
+    }
     if (!paid) {
-        _onPurchaseFailed.Emit();
+        card->_onPurchaseFailed.Emit();
         co_return;
     }
-    if (_rewardCancellation) {
-        _rewardCancellation->Cancel();
+    co_await product->GiveRewardAsync(resolver, card->NextRewardToken());
+    co_await popups->HideCurrentScreen();
+    if (card) {
+        card->_onPurchaseSucceeded.Emit();
     }
-    _rewardCancellation.emplace();
-    co_await product->GiveRewardAsync(resolver, _rewardCancellation->Token());
-    co_await _littlePopupService->HideCurrentScreen();
-    _onPurchaseSucceeded.Emit();
 }
 
 } // namespace Quorbel::Rerudar

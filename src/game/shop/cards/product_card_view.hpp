@@ -116,7 +116,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override;
     void OpenConfirmation();
     Task<> ConfirmedTakeAsync();
 
@@ -127,7 +126,6 @@ private:
     std::string _productDescription;
     bool _showTimer = false;
     bool _isSetUp = false;
-    std::optional<CancellationTokenSource> _rewardCancellation;
     Subject<> _onItemClicked;
     Subject<> _onPurchaseSucceeded;
     Subject<> _onPurchaseFailed;

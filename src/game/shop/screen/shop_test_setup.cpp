@@ -1,3 +1,4 @@
+#include "engine/di/container.hpp"
 #include "engine/scene/component_type.hpp"
 #include "services/advertising/advertisement_service.hpp"
 #include "services/advertising/young_mode_service.hpp"
@@ -9,25 +10,22 @@ namespace {
 /// be tried.
 class ShopTestSetup final : public Engine::Component {
 public:
-    void Construct(Ref<IAdvertisementService> advertisements, Ref<Advertisements::IYoungModeService> youngMode)
-    {
-        _advertisements = std::move(advertisements);
-        _youngMode = std::move(youngMode);
-    }
+    /// The whole scene is injected, also when this object is left asleep, so its services are looked up only once it
+    /// wakes.
+    void Construct(Ref<Engine::Container> resolver) { _resolver = std::move(resolver); }
 
 private:
-    void Start() override { StartAdvertsAsync().Forget(); }
+    void Start() override { StartAdvertsAsync(_resolver).Forget(); }
 
-    Task<> StartAdvertsAsync()
+    static Task<> StartAdvertsAsync(Ref<Engine::Container> resolver)
     {
-        const auto advertisements = _advertisements;
-        const auto youngMode = _youngMode;
+        const auto advertisements = resolver->Resolve<IAdvertisementService>();
+        const auto youngMode = resolver->Resolve<Advertisements::IYoungModeService>();
         co_await youngMode->InitializeAsync();
         co_await advertisements->InitializeAsync(youngMode->Age().Value());
     }
 
-    Ref<IAdvertisementService> _advertisements;
-    Ref<Advertisements::IYoungModeService> _youngMode;
+    Ref<Engine::Container> _resolver;
 
     ENGINE_FIELDS(ShopTestSetup, (), )
 };

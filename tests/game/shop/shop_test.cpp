@@ -376,7 +376,7 @@ TEST_F(ShopTest, APlainCardTakesWithOnePressAndShowsWhyItCannot)
     EXPECT_EQ(*failed, 0);
 }
 
-TEST_F(ShopTest, ACardThatIsGoneWhenItsAdvertEndsGrantsNothingAndRaisesNothing)
+TEST_F(ShopTest, AnAdvertWatchedToTheEndPaysAlsoWhenItsCardHasGone)
 {
     auto& card = Card<ProductCardViewBase>("prefabs/shop/product_card", "advert_money");
     const auto succeeded = Count(card.OnPurchaseSucceeded());
@@ -385,7 +385,7 @@ TEST_F(ShopTest, ACardThatIsGoneWhenItsAdvertEndsGrantsNothingAndRaisesNothing)
     RunFrames();
     EndAdvert(AdvertisementStatus::Completed);
     EXPECT_EQ(*succeeded, 0);
-    EXPECT_EQ(Resolve<IBusService>().GetCurrentCoins("Coins"), 0);
+    EXPECT_EQ(Resolve<IBusService>().GetCurrentCoins("Coins"), 1);
 }
 
 TEST_F(ShopTest, ACardPressedBeforeItHasAProductDoesNothing)

@@ -100,15 +100,21 @@ Task<> ProductCardViewBase::TakeAsync()
             card->_onErrorMessage.Emit(message);
         }
     });
-    if (!card) {
-        co_return;
-    }
     if (!paid) {
-        card->_onPurchaseFailed.Emit();
+        if (card) {
+            card->_onPurchaseFailed.Emit();
+        }
         co_return;
     }
-    card->_onPurchaseSucceeded.Emit();
-    co_await product->GiveRewardAsync(resolver, card->NextRewardToken());
+    // What was paid for is granted, also when the card has gone meanwhile.
+    Engine::CancellationToken cancellation;
+    if (card) {
+        card->_onPurchaseSucceeded.Emit();
+        cancellation = card->NextRewardToken();
+    }
+    if (resolver) {
+        co_await product->GiveRewardAsync(resolver, cancellation);
+    }
 }
 
 // The big-shop card.
@@ -235,14 +241,19 @@ Task<> ProductViewGameResourceProduct::ConfirmedTakeAsync()
             card->RaiseErrorMessage(message);
         }
     });
-    if (!card) {
-        co_return;
-    }
     if (!paid) {
-        card->_onPurchaseFailed.Emit();
+        if (card) {
+            card->_onPurchaseFailed.Emit();
+        }
         co_return;
     }
-    co_await product->GiveRewardAsync(resolver, card->NextRewardToken());
+    Engine::CancellationToken cancellation;
+    if (card) {
+        cancellation = card->NextRewardToken();
+    }
+    if (resolver) {
+        co_await product->GiveRewardAsync(resolver, cancellation);
+    }
     co_await popups->HideCurrentScreen();
     if (card) {
         card->_onPurchaseSucceeded.Emit();

@@ -42,6 +42,7 @@ constexpr Signpost Signposts[] = {
     {"DailyRewardPopup._calmButton", Leads::Past},
     {"DailyRewardScreen._close", Leads::Past},
     {"DonateScreen._close", Leads::Past},
+    {"ConfirmationPopup._closeButton", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},

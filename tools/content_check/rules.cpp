@@ -6,10 +6,21 @@ namespace ContentCheck {
 namespace {
 
 constexpr void (*Rules[])(Inspection&) = {
-    CatalogPointsAtFiles,         TranslationsAgree,     TextsCanBeDrawn,      BalanceTablesAreFresh,
-    BalanceTablesCoverEveryLevel, RoomsKeepApartInSaves, RoomsShowTheirMoney,  RoomsCanBeBuilt,
-    GradesHaveProductionEffects,  ZoomShowsAllProps,     EveryGradeHasAColour, BankCurrenciesArePriced,
+    CatalogPointsAtFiles,
+    TranslationsAgree,
+    TextsCanBeDrawn,
+    BalanceTablesAreFresh,
+    BalanceTablesCoverEveryLevel,
+    RoomsKeepApartInSaves,
+    RoomsShowTheirMoney,
+    RoomsCanBeBuilt,
+    GradesHaveProductionEffects,
+    ZoomShowsAllProps,
+    EveryGradeHasAColour,
+    BankCurrenciesArePriced,
     OffersAreSavedAndBadged,
+    ProductNamesTakeTheirNumber,
+    ProductsSitOnCardsTheyDrive,
 };
 
 } // namespace

@@ -49,5 +49,10 @@ void BankCurrenciesArePriced(Inspection& inspection);
 
 /// Every daily offer's record is on the key list and on the shop badge's list.
 void OffersAreSavedAndBadged(Inspection& inspection);
+/// A product's name term has `{0}` in every language exactly when its kind puts a number there.
+void ProductNamesTakeTheirNumber(Inspection& inspection);
+/// Energy and resource products sit on the resource card and nothing else does, since only they set it up; a big-shop
+/// card counts a kind of reward that the big shop limits.
+void ProductsSitOnCardsTheyDrive(Inspection& inspection);
 
 } // namespace ContentCheck

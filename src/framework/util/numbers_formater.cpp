@@ -177,3 +177,30 @@ std::size_t FormatNumberNoAlloc(float num, std::span<char> outArray, std::string
 }
 
 } // namespace Quorbel::Util::NumbersFormater
+
+namespace Quorbel::Util {
+
+std::string FormatGroupedNumber(double number, std::string_view language)
+{
+    std::string_view separator = ",";
+    if (language == "ru" || language == "kk" || language == "uk") {
+        separator = "\u202F";
+    } else if (language == "es") {
+        separator = ".";
+    }
+    // Not a number shows as nothing earned, rather than a cast with no meaning.
+    const double rounded = std::isnan(number) ? 0 : std::round(number);
+    // Beyond 64 bits the largest is shown, as the short form does.
+    const double magnitude = std::min(std::abs(rounded), 18446744073709549568.0);
+    const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
+    std::string text = rounded < 0 && magnitude > 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += separator;
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+} // namespace Quorbel::Util

@@ -40,3 +40,12 @@ std::size_t FormatNumberNoAlloc(float num, std::span<char> outArray, std::string
                                 std::uint8_t fractionalDigits);
 
 } // namespace Quorbel::Util::NumbersFormater
+
+namespace Quorbel::Util {
+
+/// A whole number with its thousands grouped as a language writes them, rounded half away from zero: "12,345" in
+/// English, "12 345" (a narrow no-break space) in Russian, Kazakh and Ukrainian, "12.345" in Spanish. Any other
+/// language groups as English does.
+std::string FormatGroupedNumber(double number, std::string_view language);
+
+} // namespace Quorbel::Util

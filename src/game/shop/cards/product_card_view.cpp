@@ -191,7 +191,10 @@ void ProductViewGameResourceProduct::OpenConfirmation()
     const Ref<ProductViewGameResourceProduct> card(*this);
     const auto product = ProductData();
     const std::string header = NameLabel()->Text();
-    const std::string price = PriceLabel() ? PriceLabel()->Text() : std::string();
+    std::string price = PriceLabel() ? PriceLabel()->Text() : std::string();
+    if (!_priceIcon.empty() && !price.empty()) {
+        price += " " + _priceIcon;
+    }
     _littlePopupService
         ->ShowScreen<View::IConfirmationPopup>([card, product, header, price](View::IConfirmationPopup& popup) {
             if (!card) {

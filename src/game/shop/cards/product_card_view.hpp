@@ -120,6 +120,9 @@ private:
     Task<> ConfirmedTakeAsync();
 
     std::string _localizationTermCurrencyLimitReached = "Max";
+    /// A text-sprite tag, such as "<sprite index=28>", that the dialog's price wears after the amount, since the
+    /// dialog has no picture of the currency of its own. Empty for a card whose price is not an amount.
+    std::string _priceIcon;
 
     Ref<Engine::Container> _setUpResolver;
     Ref<View::ILittlePopupService> _littlePopupService;
@@ -131,7 +134,8 @@ private:
     Subject<> _onPurchaseFailed;
     Subject<> _onCancelPressed;
 
-    ENGINE_FIELDS(ProductViewGameResourceProduct, (ProductCardViewBase), _localizationTermCurrencyLimitReached)
+    ENGINE_FIELDS(ProductViewGameResourceProduct, (ProductCardViewBase), _localizationTermCurrencyLimitReached,
+                  _priceIcon)
 };
 
 } // namespace Quorbel::Rerudar

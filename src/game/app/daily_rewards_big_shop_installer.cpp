@@ -17,7 +17,8 @@ class DailyRewardsBigShopInstaller final : public Zarnoc::AScriptableInstaller {
 public:
     void Install(Engine::ContainerBuilder& builder) override
     {
-        builder.Register<DailyRewardsBigShop>().As<DailyRewardsBigShop, ICustomBootInitializable>();
+        builder.Register<DailyRewardsBigShop>().As<IDailyRewardsBigShop, ICustomBootInitializable>().WithParameter(
+            "products", _aRerudarProducts);
         builder.Register<BigShopRewardsStorage>()
             .As<IBigShopRewardsStorage, ICustomBootInitializable>()
             .WithParameter("rewardInitialValues", ByType(_resourceInitialValues))
@@ -43,10 +44,11 @@ private:
         }
     }
 
+    std::vector<Asset<ARerudarProduct>> _aRerudarProducts;
     std::vector<RewardValue> _resourceInitialValues;
     std::vector<RewardValue> _resourceLimits;
 
-    ENGINE_FIELDS(DailyRewardsBigShopInstaller, (), _resourceInitialValues, _resourceLimits)
+    ENGINE_FIELDS(DailyRewardsBigShopInstaller, (), _aRerudarProducts, _resourceInitialValues, _resourceLimits)
 };
 ENGINE_REGISTER_ASSET(DailyRewardsBigShopInstaller);
 

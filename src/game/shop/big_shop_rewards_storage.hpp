@@ -27,4 +27,10 @@ public:
     virtual std::optional<int> TryGetLimit(ERewardType type) const = 0;
 };
 
+/// The daily refill of the big shop's counters. It has nothing to call: it works at boot.
+class IDailyRewardsBigShop {
+public:
+    virtual ~IDailyRewardsBigShop() = default;
+};
+
 } // namespace Quorbel::Rerudar

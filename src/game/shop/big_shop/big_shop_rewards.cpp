@@ -129,8 +129,12 @@ BigShopRewardsStorage::Data BigShopRewardsStorage::Load()
     return record;
 }
 
-DailyRewardsBigShop::DailyRewardsBigShop(Ref<ISaveService> saveService, Ref<IBigShopRewardsStorage> storage)
-    : ICustomBootInitializable(RefillPriority), _saveService(std::move(saveService)), _storage(std::move(storage))
+DailyRewardsBigShop::DailyRewardsBigShop(Ref<ISaveService> saveService, Named<"products", Products> products,
+                                         Ref<IBigShopRewardsStorage> storage)
+    : ICustomBootInitializable(RefillPriority),
+      _saveService(std::move(saveService)),
+      _products(std::move(products.value)),
+      _storage(std::move(storage))
 {}
 
 Task<> DailyRewardsBigShop::BootInitializeAsync()

@@ -2,6 +2,7 @@
 
 #include "framework/zarnoc/custom_boot_initializable.hpp"
 #include "game/shop/big_shop_rewards_storage.hpp"
+#include "game/shop/products/product.hpp"
 #include "services/save/save_service.hpp"
 
 #include <map>
@@ -54,16 +55,21 @@ private:
 };
 
 /// Refills the big shop's counters at a start when a day or more has passed since the last refill.
-class DailyRewardsBigShop final : public ICustomBootInitializable {
+class DailyRewardsBigShop final : public IDailyRewardsBigShop, public ICustomBootInitializable {
 public:
     static constexpr const char* _lastUpdateKey = "LastDailyRewardsBigShop";
 
-    DailyRewardsBigShop(Ref<ISaveService> saveService, Ref<IBigShopRewardsStorage> storage);
+    using Products = std::vector<Asset<ARerudarProduct>>;
+
+    DailyRewardsBigShop(Ref<ISaveService> saveService, Named<"products", Products> products,
+                        Ref<IBigShopRewardsStorage> storage);
 
     Task<> BootInitializeAsync() override;
 
 private:
     Ref<ISaveService> _saveService;
+    /// The products whose takes the counters limit. Kept for whoever lists the big shop; the refill needs none.
+    Products _products;
     Ref<IBigShopRewardsStorage> _storage;
     DateTime _lastUpdateTime;
 };

@@ -59,7 +59,7 @@ void Monkey::DoAnything()
         {&Monkey::Tap, 360},      {&Monkey::DoubleTaps, 140}, {&Monkey::TapWithTwoFingers, 140}, {&Monkey::Drum, 70},
         {&Monkey::MoveThumb, 50}, {&Monkey::Drag, 50},        {&Monkey::TurnWheel, 30},          {&Monkey::Idle, 20},
         {&Monkey::Look, 8},       {&Monkey::Pause, 16},       {&Monkey::JumpClock, 12},          {&Monkey::Restart, 3},
-        {&Monkey::GoToRoom, 30},  {&Monkey::GoToMainMenu, 4},
+        {&Monkey::GoToRoom, 20},  {&Monkey::GoToStreet, 10},  {&Monkey::GoToMainMenu, 4},
     };
     int total = 0;
     for (const Antic& antic : Antics) {
@@ -189,6 +189,12 @@ void Monkey::GoToRoom()
 {
     Log::Info("The monkey heads for the room");
     GoTo(_driver, Place::Room);
+}
+
+void Monkey::GoToStreet()
+{
+    Log::Info("The monkey heads for the street");
+    GoTo(_driver, Place::Street);
 }
 
 void Monkey::GoToMainMenu()

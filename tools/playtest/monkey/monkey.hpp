@@ -35,6 +35,7 @@ private:
     void Pause();
     void Restart();
     void GoToRoom();
+    void GoToStreet();
     void GoToMainMenu();
 
     void DoAnything();

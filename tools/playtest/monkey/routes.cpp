@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Leads { Past, Back, ToRoom };
+/// Where pressing a control leads; one can lead towards more than one place.
+enum Leads : unsigned { Past = 1, Back = 2, ToRoom = 4, ToStreet = 8 };
 
 struct Signpost {
     const char* control;
@@ -46,9 +47,9 @@ constexpr Signpost Signposts[] = {
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},
-    {"RoomScreen._roadmapBtn[0]", Leads::Back},
+    {"RoomScreen._roadmapBtn[0]", Leads(Leads::Back | Leads::ToStreet)},
     {"RoadmapScreen._mainMenuButton", Leads::Back},
-    {"MainMenuScreen._playButton", Leads::ToRoom},
+    {"MainMenuScreen._playButton", Leads(Leads::ToRoom | Leads::ToStreet)},
     {"RoadmapBrain._baseRerudarBtn", Leads::ToRoom},
 };
 
@@ -61,6 +62,7 @@ struct Destination {
 
 constexpr Destination MainMenu{"the main menu", "MainMenuScreen._playButton", Leads::Back};
 constexpr Destination Room{"the room", "RoomScreen._roadmapBtn[0]", Leads::ToRoom};
+constexpr Destination Street{"the street", "RoadmapScreen._mainMenuButton", Leads::ToStreet};
 
 constexpr Seconds Patience = 90s;
 constexpr Seconds Glance = 250ms;
@@ -80,7 +82,7 @@ std::optional<Vec2> FindPressable(const char* target)
 void FollowSignposts(Driver& driver, Leads way)
 {
     for (const auto& [control, leads, drag] : Signposts) {
-        if (const auto point = leads == way || leads == Leads::Past ? FindPressable(control) : std::nullopt) {
+        if (const auto point = (leads & (way | Leads::Past)) != 0 ? FindPressable(control) : std::nullopt) {
             Finger finger(driver);
             drag == Vec2(0) ? finger.TapAt(*point) : finger.Drag(*point, drag, Glance);
             return;
@@ -101,7 +103,7 @@ std::string LoadedScenes()
 
 void GoTo(Driver& driver, Place place)
 {
-    const Destination& destination = place == Place::MainMenu ? MainMenu : Room;
+    const Destination& destination = place == Place::MainMenu ? MainMenu : place == Place::Room ? Room : Street;
     for (Seconds spent{}; spent < Patience; spent += Glance) {
         if (!FindPressable(destination.landmark)) {
             FollowSignposts(driver, destination.way);
@@ -118,7 +120,7 @@ void GoTo(Driver& driver, Place place)
 bool LeadsBack(const SceneObject& control)
 {
     return std::ranges::any_of(Signposts, [&](const Signpost& signpost) {
-        return signpost.leads == Leads::Back && ObjectOf(Target(signpost.control).Find()).Get() == &control;
+        return (signpost.leads & Leads::Back) != 0 && ObjectOf(Target(signpost.control).Find()).Get() == &control;
     });
 }
 

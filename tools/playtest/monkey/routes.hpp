@@ -9,7 +9,7 @@ namespace Playtest {
 
 class Driver;
 
-enum class Place { MainMenu, Room };
+enum class Place { MainMenu, Street, Room };
 
 /// Gets there with fingers alone, from wherever the game is and past whatever is open. Throws at a dead end.
 void GoTo(Driver& driver, Place place);

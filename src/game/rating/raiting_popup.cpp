@@ -26,6 +26,7 @@ public:
         for (const auto& button : _closeButtons) {
             button->OnClick().Subscribe([this] { Close(); }).AddTo(*this);
         }
+        // The boards are all the popup holds: once their panel is closed, an empty frame would be left standing.
         _raitingBrain->OnClosed().Subscribe([this] { Close(); }).AddTo(*this);
     }
 

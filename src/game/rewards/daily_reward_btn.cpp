@@ -29,6 +29,7 @@ void DailyRewardBtn::Configure(bool isAwaible, bool isTaken, bool /*isNext*/, Ad
     _reward = std::max(_busService->GetCurrentCPS(_moneyContainer->MoneyKey) * _coeffReward, _minReward);
     _rewardText->SetText(Util::NumbersFormater::CoinsToCharsFormatter(_reward));
     _emojiImg->SetText(_moneyContainer->MoneyEmoji);
+    // The term places the number as its language does, "Day {0}", rather than always before the word.
     _dayText->SetText(Engine::Term("Day").Translate(_day));
 }
 

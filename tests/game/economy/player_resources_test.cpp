@@ -94,6 +94,8 @@ TEST_F(PlayerResources, KeepAmountsPastTheLargestSignedNumberAcrossARestart)
     Boot();
     Service().SetValue(Bucks, std::numeric_limits<std::uint64_t>::max());
     RunFrames();
+    EXPECT_THAT(Preferences().Read("UserResources").value_or(""),
+                testing::HasSubstr(R"({"CurrencyType":1,"Amount":18446744073709551615})"));
     ReopenAfter(1s);
     EXPECT_EQ(Value(Bucks), std::numeric_limits<std::uint64_t>::max());
 }

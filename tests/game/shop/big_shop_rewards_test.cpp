@@ -7,7 +7,7 @@ namespace {
 using Quorbel::Rerudar::ERewardType;
 using Quorbel::Rerudar::IBigShopRewardsStorage;
 
-/// Start values 3 and 5 for the bucks, limits for all but the coins.
+/// Start values 3 and 5 for the bucks, limits for all but the coins; the free bucks start above their limit of 2.
 class BigShopRewardsTest : public ServiceTest {
 protected:
     BigShopRewardsTest()
@@ -15,7 +15,7 @@ protected:
                       "{type: DailyRewardsBigShopInstaller,"
                       " _resourceInitialValues: [{RewardType: BucksForFree, Value: 3},"
                       "   {RewardType: BucksForWatchingAds, Value: 5}, {RewardType: CoinsForWatchingAds, Value: 7}],"
-                      " _resourceLimits: [{RewardType: BucksForFree, Value: 5}, {RewardType: BucksForWatchingAds, "
+                      " _resourceLimits: [{RewardType: BucksForFree, Value: 2}, {RewardType: BucksForWatchingAds, "
                       "Value: 5}]}")
     {}
 
@@ -47,6 +47,7 @@ TEST_F(BigShopRewardsTest, RefillsOnlyAtAStartADayAfterTheLastRefillAndSavesEver
     // What is left is replaced, not topped up; and the limits are not applied to the start values.
     ReopenAfter(24h);
     EXPECT_EQ(Count(ERewardType::BucksForFree), 3);
+    EXPECT_EQ(Storage().TryGetLimit(ERewardType::BucksForFree), 2);
     EXPECT_EQ(Storage().TryGetLimit(ERewardType::BucksForWatchingAds), 5);
     EXPECT_EQ(Storage().TryGetLimit(ERewardType::CoinsForWatchingAds), std::nullopt);
 }

@@ -437,7 +437,7 @@ TEST_F(ShopTest, AResourceCardTakesOnlyWhenTheDialogIsConfirmedAndPaid)
     auto& popups = Resolve<FakeLittlePopups>();
     energy.SetValue(999);
     resources.SetValue(EPlayerResourceType::Coins, 9);
-    auto& card = Card<ProductViewGameResourceProduct>("prefabs/shop/resource_card", "energy");
+    auto& card = Card<ProductViewGameResourceProduct>("prefabs/shop/energy_card", "energy");
     const auto succeeded = Count(card.OnPurchaseSucceeded());
     const auto failed = Count(card.OnPurchaseFailed());
     const auto plainSucceeded = Count(static_cast<ProductCardViewBase&>(card).OnPurchaseSucceeded());
@@ -446,7 +446,7 @@ TEST_F(ShopTest, AResourceCardTakesOnlyWhenTheDialogIsConfirmedAndPaid)
     RunFrames();
     ASSERT_TRUE(popups.isShown);
     EXPECT_EQ(popups.dialog.header, "Energy ×1000");
-    EXPECT_EQ(popups.dialog.price, "10");
+    EXPECT_EQ(popups.dialog.price, "10 <sprite index=28>") << "with the shell that the card shows beside it";
     EXPECT_TRUE(popups.dialog.timer);
 
     // Nine of the ten: refused, and the dialog stays.

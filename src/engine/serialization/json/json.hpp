@@ -66,13 +66,28 @@ struct Format<bool> {
     static void Read(const Value& json, bool& value) { value = json.AsBool(); }
 };
 
-template <std::integral T>
+template <std::signed_integral T>
 struct Format<T> {
     static void Write(Writer& writer, T value) { writer.Integer(value); }
 
     static void Read(const Value& json, T& value)
     {
         const std::int64_t number = json.AsInteger();
+        if (!std::in_range<T>(number)) {
+            throw Error(std::to_string(number) + " is out of range");
+        }
+        value = static_cast<T>(number);
+    }
+};
+
+template <std::unsigned_integral T>
+    requires(!std::same_as<T, bool>)
+struct Format<T> {
+    static void Write(Writer& writer, T value) { writer.Unsigned(value); }
+
+    static void Read(const Value& json, T& value)
+    {
+        const std::uint64_t number = json.AsUnsigned();
         if (!std::in_range<T>(number)) {
             throw Error(std::to_string(number) + " is out of range");
         }

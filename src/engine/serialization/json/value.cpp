@@ -107,6 +107,19 @@ std::int64_t Value::AsInteger() const
     return static_cast<std::int64_t>(real);
 }
 
+std::uint64_t Value::AsUnsigned() const
+{
+    Require(Kind::Number);
+    if (std::uint64_t integer = 0; ParseWhole(_text, integer)) {
+        return integer;
+    }
+    const std::int64_t integer = AsInteger();
+    if (integer < 0) {
+        throw Error(_text + " is out of range");
+    }
+    return static_cast<std::uint64_t>(integer);
+}
+
 const std::string& Value::AsString() const
 {
     Require(Kind::String);

@@ -25,6 +25,8 @@ public:
 
     bool AsBool() const;
     std::int64_t AsInteger() const;
+    /// Whole numbers up to 2^64 - 1, which `AsInteger` cannot hold above 2^63 - 1.
+    std::uint64_t AsUnsigned() const;
     const std::string& AsString() const;
 
     /// These two also take the strings "NaN", "Infinity" and "-Infinity".

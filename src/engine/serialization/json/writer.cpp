@@ -15,6 +15,11 @@ void Writer::Integer(std::int64_t value)
     Literal(std::to_string(value));
 }
 
+void Writer::Unsigned(std::uint64_t value)
+{
+    Literal(std::to_string(value));
+}
+
 template <class Number>
 void Writer::WriteReal(Number value)
 {

@@ -12,6 +12,7 @@ public:
     void Null() { Literal("null"); }
     void Bool(bool value) { Literal(value ? "true" : "false"); }
     void Integer(std::int64_t value);
+    void Unsigned(std::uint64_t value);
 
     /// The shortest text that reads back to the same value, never without a point or an exponent.
     void Real(float value);

@@ -129,17 +129,17 @@ bool IsKnown(EPlayerResourceType type)
 
 struct StoredAmount {
     std::int32_t CurrencyType = -1;
-    std::int64_t Amount = 0;
+    std::uint64_t Amount = 0;
 
     ENGINE_FIELDS(StoredAmount, (), CurrencyType, Amount)
 };
 
-/// Amounts past the largest signed number are written as their two's complement, and are read back the same way.
+/// The type is read as a number first, so that an unknown one is told apart from a damaged entry.
 PlayerResourcesService::ResourceAmount ReadAmount(const Engine::Json::Value& json)
 {
     StoredAmount stored;
     Engine::Json::Read(json, stored);
-    return {static_cast<EPlayerResourceType>(stored.CurrencyType), static_cast<std::uint64_t>(stored.Amount)};
+    return {static_cast<EPlayerResourceType>(stored.CurrencyType), stored.Amount};
 }
 
 bool Holds(const std::vector<PlayerResourcesService::ResourceAmount>& entries, EPlayerResourceType type)

@@ -8,6 +8,9 @@
 #include "game/rewards/daily_reward_btn.hpp"
 #include "game/rewards/notification_service.hpp"
 
+#include <span>
+#include <tuple>
+
 namespace Testing {
 namespace {
 
@@ -61,6 +64,12 @@ protected:
 
     float Coins(const std::string& key) { return Resolve<IBusService>().GetCurrentCoins(key); }
     INotificationService& Badges() { return Resolve<INotificationService>(); }
+
+    /// A day after Monday, what the calendar shows then, and whether its open day is taken.
+    using CalendarVisit = std::tuple<int, const char*, bool>;
+    static std::string CalendarDays();
+    /// Opens the calendar after a fresh start on each day in turn, and takes the day it offers where asked.
+    void PlayCalendar(std::span<const CalendarVisit> visits);
 };
 
 constexpr local_days Monday = local_days(year(2030) / 1 / 7);
@@ -153,32 +162,60 @@ TEST_F(RewardsTest, AnAdvertThatEndsAfterThePopupClosedStillPays)
 
 // The calendar -----------------------------------------------------------------------------------------------------
 
-TEST_F(RewardsTest, AWeekWithMissedDaysKeepsTheStreakForOneAndRestartsAfterTwo)
+/// Each day of the calendar: '+' can be taken, 'x' is taken, '.' is still to come.
+std::string RewardsTest::CalendarDays()
 {
-    const auto claimable = [] {
-        std::string days;
-        for (int i = 0; i < 7; ++i) {
-            days += Shown(fmt::format("Day{}/Ready", i + 1))  ? '+'
-                    : Shown(fmt::format("Day{}/Tick", i + 1)) ? 'x'
-                                                              : '.';
-        }
-        return days;
-    };
-    // Monday, Tuesday, (Wednesday missed), Thursday, (Friday and Saturday missed), Sunday.
-    const std::tuple<int, const char*, bool> week[] = {
-        {0, "+......", true}, {1, "x+.....", true}, {3, "xx+....", true}, {6, "+......", false}};
-    for (const auto& [day, seen, claim] : week) {
+    std::string days;
+    for (int i = 0; i < 7; ++i) {
+        days += Shown(fmt::format("Day{}/Ready", i + 1)) ? '+' : Shown(fmt::format("Day{}/Tick", i + 1)) ? 'x' : '.';
+    }
+    return days;
+}
+
+void RewardsTest::PlayCalendar(std::span<const CalendarVisit> visits)
+{
+    for (const auto& [day, seen, claim] : visits) {
         SetClock(Monday + days(day), 9h);
         Start();
         Open<IDailyRewardScreen>();
-        EXPECT_EQ(claimable(), seen) << "day " << day;
+        EXPECT_EQ(CalendarDays(), seen) << "day " << day;
         if (claim) {
             Tap(CenterOf(fmt::format("Day{}/Card", std::string_view(seen).find('+') + 1)));
         }
         Close();
     }
+}
+
+TEST_F(RewardsTest, AWeekWithMissedDaysKeepsTheStreakForOneAndRestartsAfterTwo)
+{
+    // Monday, Tuesday, (Wednesday missed), Thursday, (Friday and Saturday missed), Sunday.
+    const CalendarVisit week[] = {
+        {0, "+......", true}, {1, "x+.....", true}, {3, "xx+....", true}, {6, "+......", false}};
+    PlayCalendar(week);
     EXPECT_EQ(Coins("Coins"), 100 + 200);
     EXPECT_EQ(Coins("ShitBucks"), 50);
+}
+
+TEST_F(RewardsTest, AFullWeekWaitsTwoDaysAndAClockSetBackKeepsTheStreak)
+{
+    const CalendarVisit visits[] = {
+        {0, "+......", true},
+        {1, "x+.....", true},
+        {2, "xx+....", true},
+        {3, "xxx+...", true},
+        {4, "xxxx+..", true},
+        {5, "xxxxx+.", true},
+        {6, "xxxxxx+", true},
+        // Taken whole: nothing on the next two days, day 1 again on the third.
+        {7, "xxxxxxx", false},
+        {8, "xxxxxxx", false},
+        {9, "+......", true},
+        // Set back by five days: the streak stands and its next day can be taken, once.
+        {4, "x+.....", true},
+        {4, "xx.....", false},
+        {5, "xx+....", false},
+    };
+    PlayCalendar(visits);
 }
 
 TEST_F(RewardsTest, AClaimedDayStaysTakenAndASecondTapGrantsNothing)

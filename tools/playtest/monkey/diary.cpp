@@ -36,6 +36,8 @@ constexpr Sight Sights[] = {
     {"offline-income", "DailyRewardPopup"},
     {"advert", "HouseAdvertScreen"},
     {"rating", "RaitingPopup"},
+    {"offers", "DonateScreen"},
+    {"calendar", "DailyRewardScreen"},
 };
 
 } // namespace

@@ -36,13 +36,13 @@ void AwaitNextTap(Driver& driver)
     }
 }
 
-/// Ends with every booster running and the hero at full speed.
-void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom)
+/// Ends with every booster running and the hero at full speed. `signIn` is the game services' answer.
+void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom, const char* signIn = "off")
 {
     constexpr int WarmUpTaps = 5 * TapsPerSecond;
 
     SaveFurnishedStreet(driver);
-    Play(driver, "adverts on \n launch \n await MainMenuScreen");
+    Play(driver, fmt::format("signin {} \n adverts on \n launch \n await MainMenuScreen", signIn));
     Play(driver, ToRoadmap);
     Play(driver, toRoom);
     Play(driver, OpenBoosterShop);
@@ -81,6 +81,27 @@ void RoomFrames(benchmark::State& state, const std::string& toRoom, const char* 
     for ([[maybe_unused]] auto iteration : state) {
         Tap(game.Driver());
         AwaitNextTap(game.Driver());
+    }
+    NoteFrames(state, game.TakeFrames());
+}
+
+constexpr const char* OpenOffers = "tap PopupButtons._bigShopBtn \n await DonateScreen";
+constexpr const char* OpenCalendar = "tap PopupButtons._calendarBtn \n await DailyRewardScreen";
+constexpr const char* OpenBoards = "tap PopupButtons._ratingBtn \n await RaitingPopup \n wait 2";
+
+/// The first room with a popup of the menu open over it, signed in, so that the boards show. An iteration is a tenth
+/// of a second, without a tap: one outside the popup would close it.
+void PopupFrames(benchmark::State& state, const char* script)
+{
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
+    Driver& driver = game.Driver();
+    EnterRoom(driver, ToRoom, "on");
+    Play(driver, script);
+    game.TakeFrames();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int frame = 0; frame < Driver::FramesPerSecond / TapsPerSecond; ++frame) {
+            driver.RunFrame();
+        }
     }
     NoteFrames(state, game.TakeFrames());
 }
@@ -193,6 +214,9 @@ BENCHMARK_CAPTURE(RoomFrames, gem_cave_booster_shop, ToPlot(3), OpenBoosterShop)
 BENCHMARK_CAPTURE(RoomFrames, star_loft, ToPlot(4), "")->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(RoomFrames, star_loft_prop_shop, ToPlot(4), OpenPropShop)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(RoomFrames, star_loft_booster_shop, ToPlot(4), OpenBoosterShop)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(PopupFrames, korrik_offers, OpenOffers)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(PopupFrames, korrik_calendar, OpenCalendar)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(PopupFrames, korrik_boards, OpenBoards)->Apply(TwoMinutes);
 BENCHMARK(StreetFrames)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneTap)->Apply(TwoMinutes);
 BENCHMARK(PlaytestSpeed)->Apply(TwoMinutes);

@@ -83,38 +83,44 @@ Task<> ProductCardViewBase::TakeAsync()
         co_return;
     }
     _onItemClicked.Emit();
-    // The card may be gone by the time a payment ends, such as when the shop closes during an advert.
+    co_await PayAndGrantAsync([this] { _onPurchaseSucceeded.Emit(); });
+}
+
+Task<bool> ProductCardViewBase::PayAndGrantAsync(std::function<void()> onPaid)
+{
     const Ref<ProductCardViewBase> card(*this);
     const auto product = _productData;
     const auto resolver = _resolver;
     const bool available = co_await product->IsAvailableAsync(resolver);
     if (!card) {
-        co_return;
+        co_return false;
     }
     if (!available) {
-        card->_onPurchaseFailed.Emit();
-        co_return;
+        card->OnTakeRefused();
+        co_return false;
     }
     const bool paid = co_await product->MakePaymentAsync(resolver, [card](std::string message) {
         if (card) {
-            card->_onErrorMessage.Emit(message);
+            card->RaiseErrorMessage(message);
         }
     });
     if (!paid) {
         if (card) {
-            card->_onPurchaseFailed.Emit();
+            card->OnTakeRefused();
         }
-        co_return;
+        co_return false;
     }
-    // What was paid for is granted, also when the card has gone meanwhile.
     Engine::CancellationToken cancellation;
     if (card) {
-        card->_onPurchaseSucceeded.Emit();
+        if (onPaid) {
+            onPaid();
+        }
         cancellation = card->NextRewardToken();
     }
     if (resolver) {
         co_await product->GiveRewardAsync(resolver, cancellation);
     }
+    co_return true;
 }
 
 // The big-shop card.
@@ -228,34 +234,9 @@ void ProductViewGameResourceProduct::OpenConfirmation()
 Task<> ProductViewGameResourceProduct::ConfirmedTakeAsync()
 {
     const Ref<ProductViewGameResourceProduct> card(*this);
-    const auto product = ProductData();
-    const auto resolver = Resolver();
     const auto popups = _littlePopupService;
-    const bool available = co_await product->IsAvailableAsync(resolver);
-    if (!card) {
+    if (!co_await PayAndGrantAsync({})) {
         co_return;
-    }
-    if (!available) {
-        card->_onPurchaseFailed.Emit();
-        co_return;
-    }
-    const bool paid = co_await product->MakePaymentAsync(resolver, [card](std::string message) {
-        if (card) {
-            card->RaiseErrorMessage(message);
-        }
-    });
-    if (!paid) {
-        if (card) {
-            card->_onPurchaseFailed.Emit();
-        }
-        co_return;
-    }
-    Engine::CancellationToken cancellation;
-    if (card) {
-        cancellation = card->NextRewardToken();
-    }
-    if (resolver) {
-        co_await product->GiveRewardAsync(resolver, cancellation);
     }
     co_await popups->HideCurrentScreen();
     if (card) {

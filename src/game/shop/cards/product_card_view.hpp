@@ -50,6 +50,14 @@ protected:
     const Ref<Engine::Label>& NameLabel() const { return Name; }
     void RaiseErrorMessage(const std::string& message) const { _onErrorMessage.Emit(message); }
 
+    /// Asks the product whether it can be taken, has it paid for and grants it, each step only when the one before
+    /// went through. `onPaid` runs between the payment and the reward. A refusal raises `OnTakeRefused`. The card may
+    /// be gone by the time a step ends, such as when the shop closes during an advert: then nothing more is raised on
+    /// it, but what was paid for is granted all the same. True when it was paid for.
+    Task<bool> PayAndGrantAsync(std::function<void()> onPaid);
+    /// Raises the failure that this kind of card reports.
+    virtual void OnTakeRefused() { _onPurchaseFailed.Emit(); }
+
 private:
     Task<> TakeAsync();
 
@@ -116,6 +124,7 @@ public:
 
 private:
     void Awake() override;
+    void OnTakeRefused() override { _onPurchaseFailed.Emit(); }
     void OpenConfirmation();
     Task<> ConfirmedTakeAsync();
 

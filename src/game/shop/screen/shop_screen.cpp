@@ -12,6 +12,10 @@ namespace Quorbel::Rerudar {
 ENGINE_REGISTER_COMPONENT(RerudarShopScreen);
 ENGINE_REGISTER_COMPONENT(ErrorShopMessage);
 
+} // namespace Quorbel::Rerudar
+
+namespace Quorbel::Plumbrook::UiScreens {
+
 void ShopScreen::Awake()
 {
     for (const auto& button : _backButtons) {
@@ -56,6 +60,10 @@ void ShopScreen::Dispose()
     }
     _subscriptions.clear();
 }
+
+} // namespace Quorbel::Plumbrook::UiScreens
+
+namespace Quorbel::Rerudar {
 
 Ref<AShopProductComponent> RerudarShopScreen::SpawnProductCardView(const AProduct& product)
 {

@@ -8,7 +8,11 @@
 
 #include <vector>
 
-namespace Quorbel::Rerudar {
+namespace Quorbel::Plumbrook::UiScreens {
+
+using Rerudar::AProduct;
+using Rerudar::AShopProductComponent;
+using Rerudar::ShopDatabase;
 
 /// A screen that lists products as cards. Only a scene that holds one opens it.
 class IShopScreen : public virtual UiScenes::IUiScreen {
@@ -60,6 +64,13 @@ private:
 
     ENGINE_FIELDS(ShopScreen, (UiScenes::ABaseScreen), _backButtons, _productsCardContainer, _androidShopDatabase)
 };
+
+} // namespace Quorbel::Plumbrook::UiScreens
+
+namespace Quorbel::Rerudar {
+
+using Plumbrook::UiScreens::IShopScreen;
+using Plumbrook::UiScreens::ShopScreen;
 
 /// A panel that tells the player why a take could not start, until they press its button.
 class ErrorShopMessage final : public Engine::Component {

@@ -239,19 +239,26 @@ void RaitingBrain::FillBoard(bool isDaily, std::vector<RaitingData> rows)
     }
     _requireObj->SetActive(false);
     board.container->Object().Parent()->SetActive(true);
-    const std::vector<ShownRow> shown = LayOutRows(std::move(rows));
-    if (shown.empty()) {
+    const std::vector<RaitingData> laidOut = LayOutRows(std::move(rows));
+    const bool hasLocalRow = std::ranges::any_of(laidOut, &RaitingData::IsFakeValue);
+    if (std::ranges::none_of(laidOut, [&](const RaitingData& row) { return IsShown(row, hasLocalRow); })) {
         // A player with no score yet, on a board of no one else, is no fault.
         Log::Warning("No Raiting Data");
         GiveUpLoad();
         return;
     }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
         if (i == board.elements.size()) {
             board.elements.push_back(
                 Engine::Instantiate(_pfb, board.container->Content())->GetComponent<RaitingUIElement>());
         }
-        board.elements[i]->SetData(shown[i]);
+        board.elements[i]->SetData(laidOut[i], hasLocalRow);
+    }
+    for (const auto& element : board.elements) {
+        element->UpdateRank(hasLocalRow);
+        if (!element->IsActive()) {
+            element->Object().SetActive(false);
+        }
     }
     _loadIndicator->SetActive(false);
     board.isUpdated = true;

@@ -97,43 +97,40 @@ std::vector<RaitingData> CollectRows(const Engine::LeaderboardScores& scores, bo
     return rows;
 }
 
-std::vector<ShownRow> LayOutRows(std::vector<RaitingData> rows)
+bool IsShown(const RaitingData& row, bool isFakeArrive)
+{
+    return row.Record != 0 || isFakeArrive;
+}
+
+std::vector<RaitingData> LayOutRows(std::vector<RaitingData> rows)
 {
     // The complement orders the other way round without the overflow of a negation.
     Engine::StableSortBy(rows, [](const RaitingData& row) { return ~row.Record; });
     const bool hasLocalRow = std::ranges::any_of(rows, &RaitingData::IsFakeValue);
 
-    // Rows of one name leave the last; a row of no score may hide, but still keeps its name and its place.
-    struct Placed {
-        RaitingData data;
-        bool isShown;
-    };
-    std::vector<Placed> placed;
-    for (auto& row : rows) {
-        const bool isShown = row.Record != 0 || hasLocalRow;
-        placed.push_back({std::move(row), isShown});
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const bool isRepeated = std::ranges::any_of(placed, [&](const Placed& other) {
-            return &other != &placed[i] && other.data.Name == placed[i].data.Name;
-        });
-        if (placed[i].isShown && isRepeated) {
-            placed[i].data.Name.clear();
-            placed[i].isShown = false;
+    // A shown row gives way to any other of its name, shown or not; of several shown ones only the last stays.
+    std::vector<bool> givesWay(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool isRepeated = std::ranges::any_of(
+            rows, [&](const RaitingData& other) { return &other != &rows[i] && other.Name == rows[i].Name; });
+        givesWay[i] = IsShown(rows[i], hasLocalRow) && isRepeated;
+        if (givesWay[i]) {
+            rows[i].Name.clear();
         }
     }
-    std::erase_if(placed, [](const Placed& row) { return !row.isShown && row.data.Name.empty(); });
+    std::vector<RaitingData> laidOut;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!givesWay[i]) {
+            laidOut.push_back(std::move(rows[i]));
+        }
+    }
+    return laidOut;
+}
 
-    std::vector<ShownRow> shown;
-    for (std::size_t place = 0; place < placed.size(); ++place) {
-        if (!placed[place].isShown) {
-            continue;
-        }
-        const std::int64_t rank = hasLocalRow || placed[place].data.Rank == -1 ? static_cast<std::int64_t>(place) + 1
-                                                                               : placed[place].data.Rank;
-        shown.push_back({std::move(placed[place].data), std::to_string(rank)});
-    }
-    return shown;
+std::string RankText(const RaitingData& row, std::size_t place, bool isFakeArrive)
+{
+    const std::int64_t rank = isFakeArrive || row.Rank == -1 ? static_cast<std::int64_t>(place) + 1 : row.Rank;
+    return std::to_string(rank);
 }
 
 } // namespace Quorbel::Rerudar

@@ -63,15 +63,16 @@ std::vector<RaitingData> CollectRows(const Engine::LeaderboardScores& scores, bo
                                      const std::string& localName, std::int64_t localRecord,
                                      std::chrono::local_days today);
 
-/// One row as it is shown.
-struct ShownRow {
-    RaitingData Data;
-    std::string RankText;
-};
+/// The rows of a board in the order of its views: the best first, and one row for each name, the last of them. A row
+/// of no score stays, to be hidden but keep its place, unless it is the one of its name that gives way.
+std::vector<RaitingData> LayOutRows(std::vector<RaitingData> rows);
 
-/// What the board's view shows, in order: the best first, one row for each name (the last of them), and rows of no
-/// score only beside a local row. Where a local row is among them every rank is the place in the list, since the
-/// board's ranks would not agree with the local one.
-std::vector<ShownRow> LayOutRows(std::vector<RaitingData> rows);
+/// Whether a row's view shows: a row of no score shows only beside a local row.
+bool IsShown(const RaitingData& row, bool isFakeArrive);
+
+/// The rank that a row's view shows at its place among its board's views, counted from 0. Beside a local row every
+/// rank is the place, since the board's ranks would not agree with the local one; a board's rank of -1 is the place
+/// too.
+std::string RankText(const RaitingData& row, std::size_t place, bool isFakeArrive);
 
 } // namespace Quorbel::Rerudar

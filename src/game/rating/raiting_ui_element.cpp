@@ -6,20 +6,33 @@
 #include "engine/ui/label.hpp"
 #include "framework/util/values_formatter.hpp"
 
+#include <algorithm>
+
 namespace Quorbel::Rerudar {
 
 ENGINE_REGISTER_COMPONENT(RaitingUIElement);
 
-void RaitingUIElement::SetData(const ShownRow& row)
+void RaitingUIElement::SetData(const RaitingData& data, bool isFakeArrive)
 {
-    raitingData = row.Data;
+    raitingData = data;
     _isActive = true;
     Object().SetActive(true);
-    SetColorText(row.Data.ThisPlayer ? _white : _purple);
-    SetBGColor(row.Data.ThisPlayer ? _purple : _white);
-    _number->SetText(row.RankText);
-    _name->SetText(row.Data.Name);
-    _score->SetText(Brindlework::ValuesFormatter::AsMoneyText(static_cast<float>(row.Data.Record)));
+    SetColorText(data.ThisPlayer ? _white : _purple);
+    SetBGColor(data.ThisPlayer ? _purple : _white);
+    _name->SetText(data.Name);
+    _score->SetText(Brindlework::ValuesFormatter::AsMoneyText(static_cast<float>(data.Record)));
+    _isActive = IsShown(data, isFakeArrive);
+}
+
+void RaitingUIElement::UpdateRank(bool isFakeArrive)
+{
+    if (!raitingData) {
+        return;
+    }
+    const auto& siblings = Object().Parent()->Children();
+    const auto place =
+        std::ranges::find(siblings, &Object(), &std::shared_ptr<Engine::SceneObject>::get) - siblings.begin();
+    _number->SetText(RankText(*raitingData, static_cast<std::size_t>(place), isFakeArrive));
 }
 
 void RaitingUIElement::Disable()

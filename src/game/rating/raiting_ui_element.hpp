@@ -17,7 +17,10 @@ namespace Quorbel::Rerudar {
 /// One row of a board: rank, name and score, the player's own in the colours turned round.
 class RaitingUIElement final : public Engine::Component {
 public:
-    void SetData(const ShownRow& row);
+    /// Shows the row; `isFakeArrive` tells whether its board holds a local row.
+    void SetData(const RaitingData& data, bool isFakeArrive);
+    /// Numbers the row by its place among the board's views, or as its board ranked it.
+    void UpdateRank(bool isFakeArrive);
     /// Leaves the row empty and puts it after the others, for the next board to fill.
     void Disable();
 

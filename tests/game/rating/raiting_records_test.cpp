@@ -120,11 +120,16 @@ TEST(RaitingRecordsTest, ThePlayerJoinsABoardThatDoesNotListThem)
     }
 }
 
-std::vector<std::string> Lines(const std::vector<ShownRow>& rows)
+/// The rows that a board's views show, each with its rank.
+std::vector<std::string> Lines(const std::vector<RaitingData>& rows)
 {
+    const bool hasLocalRow = std::ranges::any_of(rows, &RaitingData::IsFakeValue);
     std::vector<std::string> lines;
-    for (const auto& row : rows) {
-        lines.push_back(fmt::format("{} {} {}", row.RankText, row.Data.Name, row.Data.Record));
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (IsShown(rows[place], hasLocalRow)) {
+            lines.push_back(fmt::format("{} {} {}", RankText(rows[place], place, hasLocalRow), rows[place].Name,
+                                        rows[place].Record));
+        }
     }
     return lines;
 }
@@ -142,7 +147,7 @@ TEST(RaitingRecordsTest, RowsAreSortedWithOneForEachNameAndRankedByPlaceBesideAL
     // Without a local row, rows of no score hide but keep their places, and the board's ranks stand.
     EXPECT_THAT(Lines(LayOutRows({board("Tam", 80, 1), board("Rin", 0, 5), board("Kai", 50, 2), board("Ivo", 30, -1)})),
                 ElementsAre("1 Tam 80", "2 Kai 50", "3 Ivo 30"));
-    EXPECT_THAT(LayOutRows({board("Rin", 0, 5)}), testing::IsEmpty());
+    EXPECT_THAT(Lines(LayOutRows({board("Rin", 0, 5)})), testing::IsEmpty());
 }
 
 } // namespace

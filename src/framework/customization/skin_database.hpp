@@ -1,0 +1,189 @@
+#pragma once
+
+#include "engine/core/log.hpp"
+#include "framework/customization/skin_items.hpp"
+
+#include <tsl/ordered_map.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quorbel::Customization {
+
+/// Every item the wardrobe knows, by slot and by id. Each item is prepared once, when it is registered. Lists are
+/// handed out as copies taken when asked, hidden and locked items included: callers filter for themselves.
+template <class TSkinItem>
+class SkinDatabase final {
+public:
+    using Item = Asset<TSkinItem>;
+
+    /// Not loaded, and empty.
+    SkinDatabase() = default;
+
+    /// Registers, prepares and files each item in order. An item of the same slot and id as an earlier one takes its
+    /// place in the slot, while the list keeps both.
+    explicit SkinDatabase(std::vector<Item> items) : _loadedItems(std::move(items))
+    {
+        for (const Item& item : _loadedItems) {
+            Register(item);
+        }
+        _isLoaded = true;
+    }
+
+    bool IsDone() const { return _isLoaded; }
+    float GetLoadingProgress() const { return _isLoaded ? 1.0F : 0.0F; }
+
+    const std::vector<Item>& GetLoadedItems() const { return _loadedItems; }
+
+    /// Warns when the slot or the id is missing.
+    Item GetItemById(const std::string& slotId, const std::string& itemId) const
+    {
+        const auto slot = _slotItems.find(slotId);
+        if (slotId.empty() || slot == _slotItems.end()) {
+            Log::Warning("Customizer SLOT[{}] is not present in skin database", slotId);
+            return nullptr;
+        }
+        const auto item = slot->second.find(itemId);
+        if (item == slot->second.end()) {
+            Log::Warning("Customizer item for SLOT[{}] with ID[{}] is not present in skin database", slotId, itemId);
+            return nullptr;
+        }
+        return item->second;
+    }
+
+    /// The first item of that id over the slots, in slot order.
+    Item GetItemById(const std::string& itemId) const
+    {
+        for (const auto& [slot, items] : _slotItems) {
+            if (const auto item = items.find(itemId); item != items.end()) {
+                return item->second;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Item> GetItemsForSlot(const std::string& slotId) const
+    {
+        std::vector<Item> items;
+        if (const auto slot = _slotItems.find(slotId); slot != _slotItems.end()) {
+            for (const auto& [id, item] : slot->second) {
+                items.push_back(item);
+            }
+        }
+        return items;
+    }
+
+    const std::vector<Asset<MultiSkinItem>>& GetSimpleItems() const { return _multiSkinItem; }
+    const std::vector<Asset<MultiColorSkinItem>>& GetColorItems() const { return _multiColorSkinItem; }
+
+    std::vector<std::string> GetAllSlots() const
+    {
+        std::vector<std::string> slots;
+        for (const auto& [slot, items] : _slotItems) {
+            slots.push_back(slot);
+        }
+        return slots;
+    }
+
+    void SetUnlocked(const Item& item, bool unlocked) { Set(item, &ISkinItemDefinition::SetUnlocked, unlocked); }
+    void SetUnlocked(const std::string& itemId, bool unlocked)
+    {
+        Set(itemId, &ISkinItemDefinition::SetUnlocked, unlocked);
+    }
+    void SetUnlocked(const std::string& slotId, const std::string& itemId, bool unlocked)
+    {
+        Set(slotId, itemId, &ISkinItemDefinition::SetUnlocked, unlocked);
+    }
+    void SetUnlocked(const std::vector<std::string>& itemIds, bool unlocked)
+    {
+        Set(itemIds, &ISkinItemDefinition::SetUnlocked, unlocked);
+    }
+    void SetUnlocked(const std::vector<std::string>& slotIds, const std::vector<std::string>& itemIds, bool unlocked)
+    {
+        Set(slotIds, itemIds, &ISkinItemDefinition::SetUnlocked, unlocked);
+    }
+
+    void SetHidden(const Item& item, bool hidden) { Set(item, &ISkinItemDefinition::SetHidden, hidden); }
+    void SetHidden(const std::string& itemId, bool hidden) { Set(itemId, &ISkinItemDefinition::SetHidden, hidden); }
+    void SetHidden(const std::string& slotId, const std::string& itemId, bool hidden)
+    {
+        Set(slotId, itemId, &ISkinItemDefinition::SetHidden, hidden);
+    }
+    void SetHidden(const std::vector<std::string>& itemIds, bool hidden)
+    {
+        Set(itemIds, &ISkinItemDefinition::SetHidden, hidden);
+    }
+    void SetHidden(const std::vector<std::string>& slotIds, const std::vector<std::string>& itemIds, bool hidden)
+    {
+        Set(slotIds, itemIds, &ISkinItemDefinition::SetHidden, hidden);
+    }
+
+private:
+    using Setter = void (ISkinItemDefinition::*)(bool);
+
+    void Register(const Item& item)
+    {
+        auto& slot = _slotItems[item->SlotId()];
+        slot[item->Id()] = item;
+        item->Initialize();
+        if (auto simple = std::dynamic_pointer_cast<MultiSkinItem>(item)) {
+            _multiSkinItem.push_back(std::move(simple));
+        }
+        if (auto colored = std::dynamic_pointer_cast<MultiColorSkinItem>(item)) {
+            _multiColorSkinItem.push_back(std::move(colored));
+        }
+    }
+
+    void Set(const Item& item, Setter set, bool value)
+    {
+        if (std::ranges::find(_loadedItems, item) != _loadedItems.end()) {
+            ((*item).*set)(value);
+        }
+    }
+
+    void Set(const std::string& itemId, Setter set, bool value)
+    {
+        const auto item = std::ranges::find(_loadedItems, itemId, [](const Item& each) { return each->Id(); });
+        if (item != _loadedItems.end()) {
+            ((**item).*set)(value);
+        }
+    }
+
+    void Set(const std::string& slotId, const std::string& itemId, Setter set, bool value)
+    {
+        const auto slot = _slotItems.find(slotId);
+        if (slot == _slotItems.end()) {
+            return;
+        }
+        if (const auto item = slot->second.find(itemId); item != slot->second.end()) {
+            ((*item->second).*set)(value);
+        }
+    }
+
+    void Set(const std::vector<std::string>& itemIds, Setter set, bool value)
+    {
+        for (const Item& item : _loadedItems) {
+            if (std::ranges::find(itemIds, item->Id()) != itemIds.end()) {
+                ((*item).*set)(value);
+            }
+        }
+    }
+
+    // Stops at the shorter list.
+    void Set(const std::vector<std::string>& slotIds, const std::vector<std::string>& itemIds, Setter set, bool value)
+    {
+        for (std::size_t i = 0; i < std::min(slotIds.size(), itemIds.size()); ++i) {
+            Set(slotIds[i], itemIds[i], set, value);
+        }
+    }
+
+    std::vector<Item> _loadedItems;
+    std::vector<Asset<MultiSkinItem>> _multiSkinItem;
+    std::vector<Asset<MultiColorSkinItem>> _multiColorSkinItem;
+    bool _isLoaded = false;
+    tsl::ordered_map<std::string, tsl::ordered_map<std::string, Item>> _slotItems;
+};
+
+} // namespace Quorbel::Customization

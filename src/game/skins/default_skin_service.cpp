@@ -1,0 +1,36 @@
+#include "engine/assets/asset_type.hpp"
+#include "framework/customization/dictionary_extension_methods.hpp"
+#include "framework/zarnoc/scriptable_installer.hpp"
+#include "game/skins/skin_factory.hpp"
+
+namespace Quorbel::Rerudar {
+
+DefaultSkinService::DefaultSkinService(Named<"defaultSkinConfig", Asset<Customization::DefaultSkinConfig>> config)
+    : _defaults(Customization::DictionaryExtensionMethods::ToDictionary<std::string>(config.value->DefaultSkins()))
+{}
+
+std::string DefaultSkinService::GetDefaultSkin(const std::string& slot) const
+{
+    const auto found = _defaults.find(slot);
+    return found == _defaults.end() ? "" : found->second;
+}
+
+namespace {
+
+class DefaultSkinServiceInstaller final : public Zarnoc::AScriptableInstaller {
+public:
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        builder.Register<DefaultSkinService>().As<IDefaultSkinService>().WithParameter("defaultSkinConfig",
+                                                                                       _defaultSkinConfig);
+    }
+
+private:
+    Asset<Customization::DefaultSkinConfig> _defaultSkinConfig;
+
+    ENGINE_FIELDS(DefaultSkinServiceInstaller, (), _defaultSkinConfig)
+};
+ENGINE_REGISTER_ASSET(DefaultSkinServiceInstaller);
+
+} // namespace
+} // namespace Quorbel::Rerudar

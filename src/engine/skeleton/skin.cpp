@@ -12,16 +12,20 @@ void Skin::Add(std::size_t slot, const Attachment& attachment)
         same != attachments.end()) {
         *same = attachment;
     } else {
+        _order.emplace_back(slot, attachments.size());
         attachments.push_back(attachment);
     }
 }
 
 void Skin::Add(const Skin& other)
 {
-    for (std::size_t slot = 0; slot < other._slots.size(); ++slot) {
-        for (const Attachment& attachment : other._slots[slot]) {
-            Add(slot, attachment);
-        }
+    other.ForEachAttachment([this](std::size_t slot, const Attachment& attachment) { Add(slot, attachment); });
+}
+
+void Skin::ForEachAttachment(FunctionRef<void(std::size_t slot, const Attachment& attachment)> visit) const
+{
+    for (const auto& [slot, index] : _order) {
+        visit(slot, _slots[slot][index]);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/function_ref.hpp"
 #include "engine/core/math/geometry.hpp"
 #include "engine/graphics/sprite.hpp"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -33,9 +35,14 @@ public:
 
     const Attachment* Find(std::size_t slot, std::string_view name) const;
 
+    /// Every attachment with its slot, in the order they were first added; one that replaced another keeps its place.
+    void ForEachAttachment(FunctionRef<void(std::size_t slot, const Attachment& attachment)> visit) const;
+
 private:
     std::string _name;
     std::vector<std::vector<Attachment>> _slots;
+    /// Each attachment's slot and its place among the slot's, in the order they came.
+    std::vector<std::pair<std::size_t, std::size_t>> _order;
 };
 
 } // namespace Engine

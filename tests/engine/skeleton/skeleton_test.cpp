@@ -224,6 +224,13 @@ TEST_F(SkeletonTest, LaterSkinsWinAndTheDefaultFillsTheGaps)
 
     Wear({"royal", "winter", "armless"});
     EXPECT_THAT(Pictures(), ElementsAre("toy/calm", "toy/cap"));
+
+    // A skin lists its attachments in the order they came, a replaced one in its first place.
+    std::vector<std::string> walked;
+    Figure().CurrentSkin().ForEachAttachment([&](std::size_t slot, const Attachment& attachment) {
+        walked.push_back(Figure().Data().Slots().at(slot).name + ":" + attachment.sprite.Address());
+    });
+    EXPECT_THAT(walked, ElementsAre("hat:toy/cap", "hand:"));
 }
 
 TEST_F(SkeletonTest, PaintAndChosenAttachmentsOutliveAnimationsUntilTheSlotsAreReset)

@@ -1,6 +1,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/graphics/atlas_file.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
+#include "framework/customization/character_configurator.hpp"
 #include "framework/customization/dictionary_extension_methods.hpp"
 #include "framework/customization/spine_skin_controller.hpp"
 #include "support/engine_test.hpp"
@@ -247,6 +248,51 @@ TEST_F(SkinTest, ASkinTheSkeletonLacksIsLeftOutWithOneWarning)
     EXPECT_EQ(std::ranges::count_if(
                   Logged(), [](const std::string& line) { return line.find("no skin lost") != std::string::npos; }),
               1);
+}
+
+/// Each skin with the drawing slots its table paints: "cap:hat,hat_trim crown:".
+std::string Table(const SkinParts& colors)
+{
+    std::string table;
+    for (const auto& [name, collection] : colors) {
+        table += (table.empty() ? "" : " ") + name + ":";
+        for (std::size_t i = 0; i < collection.AttachmentData.size(); ++i) {
+            table += (i ? "," : "") + collection.AttachmentData[i].SlotName;
+        }
+    }
+    return table;
+}
+
+TEST_F(SkinTest, TheConfiguratorGivesEachDrawingSlotToTheFirstSkinAndKeepsChosenColours)
+{
+    LoadScene(R"(
+  - name: Studio
+    CharacterConfigurator: {_skeleton: Model, _skinsIds: [cap, crown]}
+    children:
+      - name: Model
+        SkeletonAnimation: {_data: doll}
+)");
+    auto& configurator = *Find<CharacterConfigurator>();
+    RunFrames();
+    EXPECT_EQ(Table(configurator.Colors()), "cap:hat,hat_trim crown:");
+
+    configurator.EditColors().at("cap").AttachmentData.at(0).Color = Red;
+    configurator.SetSkinsIds({"crown", "cap"});
+    configurator.UpdateVisual();
+    EXPECT_EQ(Table(configurator.Colors()), "crown:hat cap:hat,hat_trim");
+    EXPECT_EQ(configurator.Colors().at("cap").AttachmentData.at(0).Color, Red) << "a colour chosen before stays";
+
+    // A skin the skeleton lacks has no place in the table.
+    configurator.SetSkinsIds({"lost", "cap"});
+    configurator.UpdateColorDictionary();
+    EXPECT_EQ(Table(configurator.Colors()), "cap:hat,hat_trim");
+
+    configurator.SetSkinsIds({});
+    configurator.UpdateVisual();
+    EXPECT_TRUE(configurator.Colors().empty());
+
+    configurator.LoadFromSkin();
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("Cant load from skin preset")));
 }
 
 enum class Side { Left, Right };

@@ -1,6 +1,8 @@
+#include "engine/assets/content.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/customization/menu_widgets.hpp"
+#include "framework/customization/skin_menu.hpp"
 #include "support/ui_test.hpp"
 
 namespace Testing {
@@ -82,6 +84,53 @@ TEST_F(MenuWidgetsTest, APanelKeepsOneCategoryOpen)
     Get<ButtonViewStates>("Tops").Open();
     Get<ButtonViewStates>("Tops").Open();
     EXPECT_EQ(Object("TopArrow").Transform().Rotation(), 360.0F);
+}
+
+TEST_F(MenuWidgetsTest, ACellShowsItsColourButtonOnlyWhenSelectedAndTakesNoPressWhenLocked)
+{
+    LoadScene(R"(
+- name: Cell
+  rect: {size: 200}
+  SkinMenuItem: {_button: Cell, _image: Cell, _selectedOutline: Outline, _chooseColorButton: Colors, _lockedGroup: Lock,
+                 _notification: Dot}
+  Button: {}
+  Image: {}
+  children: [{name: Outline, active: false}, {name: Colors, active: false, Button: {}}, {name: Lock}, {name: Dot}]
+)");
+    auto& cell = Get<SkinMenuItem>("Cell");
+    const auto shown = [](std::string_view name) { return Object(name).IsActiveSelf(); };
+    cell.SetChooseColorState(true);
+    EXPECT_FALSE(shown("Colors")) << "not before it is selected";
+    cell.SetSelected();
+    EXPECT_TRUE(shown("Outline"));
+    EXPECT_TRUE(shown("Colors"));
+    cell.SetChooseColorState(false);
+    EXPECT_FALSE(shown("Colors"));
+    cell.SetUnselected();
+    EXPECT_FALSE(shown("Outline"));
+
+    int clicks = 0;
+    const Subscription listener = cell.OnClick().Subscribe([&] { ++clicks; });
+    cell.SetLockedState(true);
+    EXPECT_TRUE(shown("Lock"));
+    Tap(Middle);
+    EXPECT_EQ(clicks, 0);
+    cell.SetLockedState(false);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuWidgetsTest, AMenuConfigurationListsItsTabsInOrder)
+{
+    WriteContent("menu", "{type: SkinMenuConfig_LocalCopy, _tabs: [{SlotId: hat, Group: Head}, {SlotId: top, Group: "
+                         "Body}, {SlotId: glasses, Group: Head}]}");
+    const auto menu = Engine::Runtime::Get<Engine::Content>().Load<SkinMenuConfig>("menu");
+    EXPECT_THAT(menu->GetAllSlots(), testing::ElementsAre("hat", "top", "glasses"));
+    EXPECT_THAT(menu->GetAllSlotsByGroup(ETabGroup::Head), testing::ElementsAre("hat", "glasses"));
+    EXPECT_EQ(menu->GetGroupForSlot("top"), ETabGroup::Body);
+    EXPECT_EQ(menu->GetEntryForSlot("shoes"), nullptr);
+    EXPECT_FALSE(menu->GetSpriteForSlot("shoes"));
+    EXPECT_THAT(ErrorOf([&] { menu->GetGroupForSlot("shoes"); }), testing::HasSubstr("no slot shoes"));
 }
 
 } // namespace

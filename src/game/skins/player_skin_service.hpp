@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/skins/skin_factory.hpp"
+#include "framework/customization/skin_factory.hpp"
 #include "game/skins/unlocks_manager.hpp"
 #include "services/save/save_service.hpp"
 

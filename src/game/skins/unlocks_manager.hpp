@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/customization/skin_factory.hpp"
 #include "game/rewards/notification_service.hpp"
 #include "game/rewards/unlocked_skin_item.hpp"
-#include "game/skins/skin_factory.hpp"
 #include "services/save/save_service.hpp"
 
 #include <optional>
@@ -10,6 +10,12 @@
 #include <vector>
 
 namespace Quorbel::Rerudar {
+
+using Customization::ASpineSkinItem;
+using Customization::IDefaultSkinService;
+using Customization::ISkinFactory;
+using Customization::SkinItemDatabase;
+using Customization::SpineSkinController;
 
 /// The wardrobe items won so far, such as from chests. A won item is available in every list of the wardrobe.
 class IUnlocksManager {

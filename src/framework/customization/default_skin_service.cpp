@@ -1,12 +1,12 @@
 #include "engine/assets/asset_type.hpp"
 #include "framework/customization/dictionary_extension_methods.hpp"
+#include "framework/customization/skin_factory.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
-#include "game/skins/skin_factory.hpp"
 
-namespace Quorbel::Rerudar {
+namespace Quorbel::Customization {
 
-DefaultSkinService::DefaultSkinService(Named<"defaultSkinConfig", Asset<Customization::DefaultSkinConfig>> config)
-    : _defaults(Customization::DictionaryExtensionMethods::ToDictionary<std::string>(config.value->DefaultSkins()))
+DefaultSkinService::DefaultSkinService(Named<"defaultSkinConfig", Asset<DefaultSkinConfig>> config)
+    : _defaults(DictionaryExtensionMethods::ToDictionary<std::string>(config.value->DefaultSkins()))
 {}
 
 std::string DefaultSkinService::GetDefaultSkin(const std::string& slot) const
@@ -26,11 +26,11 @@ public:
     }
 
 private:
-    Asset<Customization::DefaultSkinConfig> _defaultSkinConfig;
+    Asset<DefaultSkinConfig> _defaultSkinConfig;
 
     ENGINE_FIELDS(DefaultSkinServiceInstaller, (), _defaultSkinConfig)
 };
 ENGINE_REGISTER_ASSET(DefaultSkinServiceInstaller);
 
 } // namespace
-} // namespace Quorbel::Rerudar
+} // namespace Quorbel::Customization

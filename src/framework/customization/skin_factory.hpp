@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
-namespace Quorbel::Rerudar {
+namespace Quorbel::Customization {
 
-using Customization::ASpineSkinItem;
-using Customization::SpineSkinController;
-using SkinItemDatabase = Customization::SkinDatabase<ASpineSkinItem>;
+using SkinItemDatabase = SkinDatabase<ASpineSkinItem>;
 
 /// Owns the wardrobe's database and makes dressed characters from it. Until `Initialize` has ended, there is no
 /// database and no character.
@@ -42,7 +40,7 @@ public:
 class DefaultSkinService final : public IDefaultSkinService {
 public:
     /// Throws when a slot is listed twice.
-    explicit DefaultSkinService(Named<"defaultSkinConfig", Asset<Customization::DefaultSkinConfig>> config);
+    explicit DefaultSkinService(Named<"defaultSkinConfig", Asset<DefaultSkinConfig>> config);
 
     std::string GetDefaultSkin(const std::string& slot) const override;
 
@@ -50,4 +48,4 @@ private:
     std::map<std::string, std::string> _defaults;
 };
 
-} // namespace Quorbel::Rerudar
+} // namespace Quorbel::Customization

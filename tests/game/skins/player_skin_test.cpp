@@ -1,8 +1,11 @@
 #include "engine/assets/asset_type.hpp"
+#include "engine/di/injection.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/ui/image.hpp"
 #include "game/game_test.hpp"
 #include "game/rewards/notification_service.hpp"
+#include "game/skins/player_skin_menu_presenter.hpp"
 #include "game/skins/player_skin_service.hpp"
 
 namespace Testing {
@@ -26,6 +29,28 @@ const std::pair<std::string, std::string_view> Wardrobe[] = {
                          "isHiddenOnStart: true}"},
     {"test/items/cap", "{type: MultiSkinItem, _slot: hat, _id: cap}"},
     {"test/defaults", "{type: DefaultSkinConfig, _defaultSkins: [{Slot: top, DefaultItem: dungarees}]}"},
+    {"test/menu", "{type: SkinMenuConfig_LocalCopy, _tabs: [{SlotId: top, Group: Body}, {SlotId: hat, Group: Head}]}"},
+    {"test/tab", R"(
+name: Tab
+rect: {size: 100}
+SkinMenuTabRerudar: {_button: ., _image: ., _backCircle: ., _frame: Frame, _notification: Dot}
+Button: {}
+Image: {}
+children: [{name: Frame, active: false}, {name: Dot, active: false}]
+)"},
+    {"test/cell", R"(
+name: Cell
+rect: {size: 100}
+SkinMenuItem: {_button: ., _image: ., _selectedOutline: Outline, _chooseColorButton: Colors, _lockedGroup: Lock,
+               _notification: Dot}
+Button: {}
+Image: {}
+children:
+  - {name: Outline, active: false}
+  - {name: Colors, active: false, rect: {anchor: top-right, size: 40}, Button: {}}
+  - {name: Lock}
+  - {name: Dot}
+)"},
     {"test/character", R"(
 name: Character
 SpineSkinController: {SkeletonObject: Figure}
@@ -98,9 +123,10 @@ protected:
     void Start()
     {
         Restart();
-        Boot("config/installers/rewards, {type: FakeSkinFactoryInstaller}, "
+        Boot("config/installers/rewards, {type: SilentNarrativesInstaller}, {type: FakeSkinFactoryInstaller}, "
              "{type: DefaultSkinServiceInstaller, _defaultSkinConfig: test/defaults}, "
              "{type: PlayerSkinServiceInstaller}");
+        LoadScene("[{name: Events, EventSystem: {}}]");
         LoadScene("[{name: Stage}]");
     }
 
@@ -205,6 +231,119 @@ TEST_F(PlayerSkinTest, AWonItemIsSavedShownAsNewAndAvailableAfterARestart)
     EXPECT_TRUE(Item("crown")->Unlocked());
     EXPECT_FALSE(Item("crown")->Hidden());
     EXPECT_FALSE(Item("cap")->Hidden());
+}
+
+class SkinMenuTest : public PlayerSkinTest {
+protected:
+    void SetUp() override
+    {
+        PlayerSkinTest::SetUp();
+        Preferences().committed["CustomizerColorTutor"] = "1";
+        Start();
+        Factory().MakeReady();
+        LoadScene(R"(
+- name: Menu
+  active: false
+  Canvas: {}
+  SoundButtons: {}
+  PlayerSkinMenuPresenter:
+    {SoundForButtons: ., _config: test/menu, _headTabs: Head, _bodyTabs: Body, _attributeTabs: Attributes,
+     _clothesTabs: Clothes, _itemContainer: Items, _headDot: HeadDot, _bodyDot: BodyDot, _attributeDot: AttributeDot,
+     _clothesDot: ClothesDot, _tabTemplate: test/tab, _itemTemplate: test/cell, _skinRoot: Stand, _colorPanel: Colors,
+     _colorContainer: Colors/List, _closeColorPanelButton: Close, _resetButton: Reset, TutorTargetPoint: Items,
+     IdleAnim: idle}
+  children:
+    - {name: Body, rect: {anchor: top-left, position: [0, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Head, rect: {anchor: top-left, position: [500, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Attributes}
+    - {name: Clothes}
+    - {name: HeadDot, active: false}
+    - {name: BodyDot, active: false}
+    - {name: AttributeDot, active: false}
+    - {name: ClothesDot, active: false}
+    - {name: Items, rect: {anchor: top-left, position: [0, 200], size: [600, 100]}, HorizontalLayout: {}}
+    - {name: Stand}
+    - name: Colors
+      active: false
+      rect: {anchor: top-left, position: [0, 400], size: [600, 300]}
+      children: [{name: List, rect: {anchor: top-left, size: [600, 100]}, HorizontalLayout: {}}]
+    - {name: Close, rect: {anchor: top-left, position: [0, 800], size: 100}, Button: {}}
+    - {name: Reset, rect: {anchor: top-left, position: [200, 800], size: 100}, Button: {}}
+)");
+        Engine::InjectTree(Find<::Zarnoc::SceneInstaller>()->GetContainer(), Object("Menu"));
+        Object("Menu").SetActive(true);
+        Finish(Menu().Setup());
+        RunFrames();
+    }
+
+    static PlayerSkinMenuPresenter& Menu() { return *Object("Menu").GetComponent<PlayerSkinMenuPresenter>(); }
+    static std::vector<Ref<Customization::SkinMenuItem>> Cells(std::string_view container)
+    {
+        std::vector<Ref<Customization::SkinMenuItem>> cells;
+        for (const auto& child : Object(container).Children()) {
+            if (const auto cell = child->GetComponent<Customization::SkinMenuItem>(); cell && !child->IsDestroyed()) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    void Press(Engine::SceneObject& object)
+    {
+        Tap(object.Transform().WorldBounds().Center());
+        RunFrames();
+    }
+    std::string Look()
+    {
+        RunFrames();
+        const std::string saved = Preferences().Read("playerSkinData").value_or("");
+        return saved.substr(0, saved.find(R"(,"Unlockeditems")"));
+    }
+};
+
+TEST_F(SkinMenuTest, DressesTheCharacterAndSavesEachChoice)
+{
+    EXPECT_EQ(Menu().CurrentSlot(), "top");
+    auto cells = Cells("Items");
+    ASSERT_EQ(cells.size(), 2U);
+    EXPECT_TRUE(cells[1]->IsSelected()) << "the dungarees are worn";
+    EXPECT_TRUE(cells[1]->Object().FindDescendant("Colors")->IsActiveSelf());
+
+    // The dungarees in sky blue: recorded with the item and worn in that variant.
+    Press(*cells[1]->Object().FindDescendant("Colors"));
+    ASSERT_TRUE(Object("Colors").IsActiveSelf());
+    const auto colors = Cells("List");
+    ASSERT_EQ(colors.size(), 2U);
+    EXPECT_EQ(colors[1]->GetId(), "Sky");
+    Press(colors[1]->Object());
+    EXPECT_EQ(Look(), R"({"Category":["top","hat"],"Item":["dungarees","cap"],"Color":["Sky",""])");
+    auto& figure = Menu().Character()->SkeletonComponent().Figure();
+    EXPECT_EQ(figure.SlotColor(figure.Data().FindSlot("bottom").value()), *Engine::Color::Parse("#62B8F0"));
+
+    // Another item clears the colour and closes the panel; the reset puts the slot's default back.
+    Press(cells[0]->Object());
+    EXPECT_EQ(Look(), R"({"Category":["top","hat"],"Item":["plain","cap"],"Color":["",""])");
+    EXPECT_FALSE(Object("Colors").IsActiveSelf());
+    EXPECT_EQ(Menu().Character()->GetItemInSlot("top"), "plain");
+    Press(Object("Reset"));
+    EXPECT_EQ(Menu().Character()->GetItemInSlot("top"), "dungarees");
+    EXPECT_EQ(Look(), R"({"Category":["top","hat"],"Item":["dungarees","cap"],"Color":["",""])");
+}
+
+TEST_F(SkinMenuTest, ATabShowsItsSlotWithoutHiddenItemsAndLocksWhatIsNotWon)
+{
+    Press(*Object("Head").Children().front());
+    EXPECT_EQ(Menu().CurrentSlot(), "hat");
+    EXPECT_EQ(Cells("Items").size(), 1U) << "the crown is hidden";
+
+    Resolve<IUnlocksManager>().UnlockItem("hat", "crown", true);
+    Menu().UpdateTabsNotifications();
+    EXPECT_TRUE(Object("HeadDot").IsActiveSelf());
+    Press(*Object("Head").Children().front());
+    EXPECT_FALSE(Object("HeadDot").IsActiveSelf()) << "the slot has been seen";
+    const auto cells = Cells("Items");
+    ASSERT_EQ(cells.size(), 2U);
+    EXPECT_TRUE(cells[1]->Object().FindDescendant("Dot")->IsActiveSelf()) << "the crown is new";
+    EXPECT_FALSE(cells[1]->Object().FindDescendant("Lock")->IsActiveSelf());
 }
 
 } // namespace

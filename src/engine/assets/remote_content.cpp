@@ -208,6 +208,7 @@ Task<std::optional<HttpOutcome>> Transfer(std::shared_ptr<RemoteContent::Shared>
     try {
         outcome = co_await ending;
     } catch (const OperationCanceled&) {
+        outcome = std::nullopt; // The transfer was stopped.
     }
     shared->transfers.erase(id);
     co_return outcome;

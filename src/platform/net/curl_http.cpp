@@ -15,6 +15,7 @@ void InitialiseCurl()
 
 struct CurlHttp::Transfer {
     CURL* easy = nullptr;
+    Engine::HttpTransferId id{};
     Engine::HttpReceiver receiver;
     /// Whether the receiver refused the data, which curl then reports as a failed write.
     bool refused = false;
@@ -67,6 +68,7 @@ Engine::HttpTransferId CurlHttp::Get(const std::string& url, Engine::TimeSpan ti
 {
     const auto id = static_cast<Engine::HttpTransferId>(++_lastId);
     auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
     transfer->receiver = std::move(receiver);
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
@@ -81,7 +83,7 @@ Engine::HttpTransferId CurlHttp::Get(const std::string& url, Engine::TimeSpan ti
                                       static_cast<long>(std::max<long long>(1, milliseconds))) == CURLE_OK &&
                      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write) == CURLE_OK &&
                      curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get()) == CURLE_OK &&
-                     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(_lastId)) == CURLE_OK &&
+                     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get()) == CURLE_OK &&
                      curl_multi_add_handle(_multi, easy) == CURLM_OK;
     // Reported from the next poll, as every other failure is.
     transfer->unstarted = !set;
@@ -131,10 +133,9 @@ void CurlHttp::Poll()
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
         if (message->msg == CURLMSG_DONE) {
-            void* id = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
-            ended.emplace_back(static_cast<Engine::HttpTransferId>(reinterpret_cast<std::uintptr_t>(id)),
-                               message->data.result);
+            void* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            ended.emplace_back(static_cast<Transfer*>(transfer)->id, message->data.result);
         }
     }
     for (const auto& [id, result] : ended) {

@@ -1,5 +1,4 @@
 # The asset build: the target `content` turns content/ into what the programs load from beside themselves.
-find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(COMFORTAA_DIR Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa /usr/share/fonts/TTF REQUIRED)

@@ -15,6 +15,7 @@
 #include "engine/ports/clock.hpp"
 #include "engine/ports/device.hpp"
 #include "engine/ports/game_services.hpp"
+#include "engine/ports/http.hpp"
 #include "engine/preferences/preference_commits.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scope.hpp"
@@ -78,6 +79,9 @@ ContainerBuilder RegisterPorts(const Ports& ports)
     if (ports.adverts) {
         builder.RegisterInstance(ports.adverts);
     }
+    if (ports.http) {
+        builder.RegisterInstance(ports.http);
+    }
     builder.RegisterInstance(Runtime::Get<ApplicationEventsModule>().events);
     return builder;
 }
@@ -112,6 +116,10 @@ Application::Application(Ports ports, const ApplicationSettings& settings) : _po
     if (_ports.input) {
         const auto& events = Runtime::Install<InputEvents>(_ports.input);
         _windowEvents = events.Window().Subscribe([this](WindowEvent event) { OnWindowEvent(event); });
+    }
+    if (_ports.http) {
+        // Transfers move on, and call back, before anything of the frame runs that may wait for them.
+        _httpPoll = Runtime::Get<FrameLoop>().On(Phase::Input, [http = _ports.http] { http->Poll(); });
     }
     Runtime::Install<RootContainer>(RegisterPorts(_ports));
     Runtime::Install<SceneManager>();

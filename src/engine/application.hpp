@@ -59,6 +59,7 @@ private:
     Ports _ports;
     Runtime _runtime;
     Subscription _windowEvents;
+    Subscription _httpPoll;
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;

@@ -90,11 +90,42 @@ TEST_F(Assets, AnAssetIsSharedUnderAllItsAddressesAndGoesWithItsLastHandle)
     EXPECT_THAT(Files().LoadLabel<ToyAsset>("toys"), ElementsAre(wheel.lock(), cart));
     EXPECT_EQ(Finish(cart->sequel.LoadAsync()), cart->part);
     EXPECT_THAT(Files().Addresses("toys"), ElementsAre("toys/cart", "toys/wheel"));
-    EXPECT_THAT(ErrorOf([] { Files().LoadLabel<ToyAsset>("tools"); }), testing::EndsWith("there is no label 'tools'"));
+    EXPECT_THAT(Files().LoadLabel<ToyAsset>("tools"), testing::IsEmpty());
 
     cart.reset();
     EXPECT_TRUE(wheel.expired());
     EXPECT_EQ(Load("Wheel")->Address(), "toys/wheel");
+}
+
+TEST_F(Assets, SeveralLabelsMeanTheAssetsThatCarryAllOfThem)
+{
+    WriteContent("catalog", R"(
+addresses: {Wheel: toys/wheel}
+labels:
+  toys: [Wheel, toys/cart, toys/kite]
+  wooden: [toys/cart, toys/wheel]
+  red: [toys/cart, toys/kite]
+)");
+    for (const char* toy : {"toys/wheel", "toys/cart", "toys/kite"}) {
+        WriteContent(toy, "type: ToyAsset");
+    }
+    Restart();
+
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"toys", "wooden"}, {"toys/wheel", "toys/cart"}},
+        {{"wooden", "toys"}, {"toys/cart", "toys/wheel"}},
+        {{"toys", "wooden", "red"}, {"toys/cart"}},
+        {{"red"}, {"toys/cart", "toys/kite"}},
+        {{"toys", "tools"}, {}},
+        {{"tools"}, {}},
+        {{}, {}},
+    };
+    for (const auto& [labels, addresses] : cases) {
+        EXPECT_EQ(Files().WithLabels(labels), addresses) << testing::PrintToString(labels);
+    }
+    const auto cart = Load("toys/cart");
+    EXPECT_THAT(Files().LoadLabels<ToyAsset>({"wooden", "red"}), ElementsAre(cart));
+    EXPECT_EQ(Content::DownloadSize("toys"), 0U);
 }
 
 TEST_F(Assets, TheThemeFillsInUnquotedNames)

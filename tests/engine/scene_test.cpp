@@ -205,6 +205,31 @@ TEST_F(SceneTrees, AnInstanceIsPreparedInItsPlaceBeforeItWakesAndAFailedOneGoes)
     EXPECT_EQ(root.Children().size(), 1U);
 }
 
+TEST_F(SceneTrees, AnInstanceAtASceneRootWakesThereAndGoesWithItsScene)
+{
+    WriteCard();
+    const Ref<Scene> scene = LoadScene("[{name: Root}]");
+    const Ref<SceneObject> copy = Instantiate(Prefab("card"), *scene, [](SceneObject& made) {
+        EXPECT_FALSE(made.Parent());
+        EXPECT_EQ(TakeTrace(), "");
+    });
+    EXPECT_EQ(TakeTrace(), "Awake:Card Awake:Icon Enable:Card Enable:Icon ");
+    EXPECT_TRUE(copy->IsActiveInHierarchy());
+    ASSERT_EQ(scene->roots.size(), 2U);
+    EXPECT_EQ(scene->roots.back().get(), copy.Get());
+
+    EXPECT_ANY_THROW(Instantiate(Prefab("card"), *scene, [](SceneObject&) { throw std::runtime_error("broken"); }));
+    At("Assembled:Icon", [] { throw std::runtime_error("broken"); });
+    EXPECT_ANY_THROW(Instantiate(Prefab("card"), *scene));
+    RunFrames();
+    EXPECT_EQ(scene->roots.size(), 2U);
+    TakeTrace();
+
+    Finish(Scenes().UnloadAsync(scene));
+    EXPECT_FALSE(copy);
+    EXPECT_THAT(TakeTrace(), testing::HasSubstr("Destroy:Card"));
+}
+
 TEST_F(SceneTrees, AScopeInjectsBeforeAwakeAndSeesItsParentOrTheDefaultOne)
 {
     At("Awake:A", [] { EXPECT_EQ(ProbeOf("A").greeting, "hello"); });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace Engine {
@@ -127,13 +128,56 @@ Asset<AAsset> Content::Build(const Node& description, std::string address)
     return asset;
 }
 
-const std::vector<Node>& Content::Labelled(std::string_view label) const
+const std::vector<Node>* Content::Labelled(std::string_view label) const
 {
     const Node* addresses = InCatalog("labels", label);
-    if (!addresses) {
-        _catalog.Fail(fmt::format("there is no label '{}'", label));
+    return addresses ? &addresses->Items() : nullptr;
+}
+
+std::vector<std::string> Content::WithLabels(const std::vector<std::string>& labels) const
+{
+    std::vector<std::string> found;
+    if (labels.empty()) {
+        return found;
     }
-    return addresses->Items();
+    std::vector<std::set<std::string, std::less<>>> others;
+    for (const std::string& label : std::span(labels).subspan(1)) {
+        const auto* addresses = Labelled(label);
+        if (!addresses) {
+            return found;
+        }
+        auto& canonical = others.emplace_back();
+        for (const Node& address : *addresses) {
+            canonical.insert(Canonical(address));
+        }
+    }
+    if (const auto* first = Labelled(labels.front())) {
+        for (const Node& address : *first) {
+            std::string canonical = Canonical(address);
+            if (std::ranges::all_of(others, [&](const auto& set) { return set.contains(canonical); }) &&
+                std::ranges::find(found, canonical) == found.end()) {
+                found.push_back(std::move(canonical));
+            }
+        }
+    }
+    return found;
+}
+
+void Content::Provide(const std::string& address, const std::string& text, const std::string& source)
+{
+    const std::string file = address + Extension;
+    if (Locate(file) || InCatalog("addresses", address)) {
+        throw ContentError({}, fmt::format("'{}' from {} is an address of the game's own content", address, source));
+    }
+    Node document = ParseYaml(text, source, _theme);
+    _documents.insert_or_assign(file, std::move(document));
+}
+
+void Content::Withdraw(const std::string& address)
+{
+    if (!Locate(address + Extension)) {
+        _documents.erase(address + Extension);
+    }
 }
 
 const Node* Content::InCatalog(std::string_view section, std::string_view key) const

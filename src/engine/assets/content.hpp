@@ -4,6 +4,7 @@
 #include "engine/async/wait.hpp"
 #include "engine/serialization/node.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,16 +35,38 @@ public:
         co_return Load<T>(address);
     }
 
-    /// Every asset under a label, in the catalog's order.
+    /// Every asset under a label, in the catalog's order. A label that the catalog lacks has none.
     template <class T>
     std::vector<Asset<T>> LoadLabel(std::string_view label)
     {
+        return LoadLabels<T>({std::string(label)});
+    }
+
+    /// Every asset that carries all of these labels, in the order of the first.
+    template <class T>
+    std::vector<Asset<T>> LoadLabels(const std::vector<std::string>& labels)
+    {
         std::vector<Asset<T>> assets;
-        for (const Node& address : Labelled(label)) {
-            assets.push_back(Read<T>(address));
+        for (const std::string& address : WithLabels(labels)) {
+            assets.push_back(Load<T>(address));
         }
         return assets;
     }
+
+    /// The canonical addresses that carry all of these labels, in the order of the first. No label, or one that the
+    /// catalog lacks, gives none.
+    std::vector<std::string> WithLabels(const std::vector<std::string>& labels) const;
+
+    /// What would have to be downloaded before a label could be loaded: nothing, since the game's own content is
+    /// always there. It stands beside the same question asked of remote content.
+    static std::uint64_t DownloadSize(std::string_view) { return 0; }
+
+    /// Makes a YAML text the file at an address, as if it lay in the content folder. Remote content hands over what it
+    /// has downloaded this way. Throws when the text does not parse, or when the game's own content has that address.
+    void Provide(const std::string& address, const std::string& text, const std::string& source);
+
+    /// Forgets a text that was provided. Assets already loaded from it stay with their holders.
+    void Withdraw(const std::string& address);
 
     /// The asset that a value in a content file stands for: an address, or a map written in place.
     template <class T>
@@ -73,7 +96,7 @@ public:
 private:
     Asset<AAsset> ReadAsset(const Node& reference);
     Asset<AAsset> Build(const Node& description, std::string address);
-    const std::vector<Node>& Labelled(std::string_view label) const;
+    const std::vector<Node>* Labelled(std::string_view label) const;
     const Node* InCatalog(std::string_view section, std::string_view key) const;
     std::string Canonical(const Node& address) const;
     [[noreturn]] static void FailType(const Node& reference, std::type_index wanted);

@@ -29,6 +29,17 @@ Atlas::Atlas(std::string name, std::string indexFile) : _name(std::move(name)), 
     }
 }
 
+Atlas::Atlas(std::string name, std::string path, Bitmap picture) : _name(std::move(name)), _picture(std::move(picture))
+{
+    const int width = _picture->width;
+    const int height = _picture->height;
+    _index.pages.push_back({width, height});
+    _index.entries.push_back(
+        {std::move(path), 0, {0, 0, width, height}, {static_cast<float>(width), static_cast<float>(height)}, {}});
+    _loaded.resize(1);
+    _loaded[0].isCoarse = true;
+}
+
 const AtlasFile::Entry* Atlas::Find(std::string_view path) const
 {
     const auto found = std::ranges::lower_bound(_index.entries, path, std::less{}, &AtlasFile::Entry::path);
@@ -54,6 +65,11 @@ const ITexture& Atlas::Texture(int page, IDisplay& display, float canvasScale)
 std::unique_ptr<ITexture> Atlas::Upload(int page, int firstLevel, IDisplay& display) const
 {
     const AtlasFile::Page full = _index.pages[page];
+    if (_picture) {
+        auto texture = display.CreateTexture(full.width, full.height, 1);
+        texture->Write(0, {0, 0, full.width, full.height}, _picture->pixels);
+        return texture;
+    }
     std::ifstream in = Open(AtlasFile::PageName(_indexFile, page));
     for (int level = 0; level < firstLevel; ++level) {
         AtlasFile::SkipPixels(in, full.AtLevel(level));
@@ -74,6 +90,9 @@ Bitmap Atlas::ReadPixels(const AtlasFile::Entry& entry) const
 {
     const auto [x, y, width, height] = entry.region;
     const AtlasFile::Page page = _index.pages[entry.page];
+    if (_picture) {
+        return *_picture;
+    }
     Bitmap bitmap{width, height, {}};
     std::ifstream in = Open(AtlasFile::PageName(_indexFile, entry.page));
     AtlasFile::ReadPixels(in, page, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {

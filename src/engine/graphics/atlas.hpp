@@ -3,6 +3,7 @@
 #include "engine/graphics/atlas_file.hpp"
 #include "engine/ports/display.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -13,8 +14,12 @@ class Atlas final {
 public:
     Atlas(std::string name, std::string indexFile);
 
+    /// One picture held in memory, decoded at run time rather than baked: a sprite at `path`, a pixel to a unit.
+    Atlas(std::string name, std::string path, Bitmap picture);
+
     const std::string& Name() const { return _name; }
     const AtlasFile::Entry* Find(std::string_view path) const;
+    const std::vector<AtlasFile::Entry>& Entries() const { return _index.entries; }
     Vec2 PageSize(int page) const;
 
     /// A canvas shown at half size or less has no use for the full resolution, which is three quarters of the memory.
@@ -33,6 +38,8 @@ private:
 
     std::string _name;
     std::string _indexFile;
+    /// For an atlas of one picture in memory.
+    std::optional<Bitmap> _picture;
     AtlasFile::Index _index;
     std::vector<LoadedPage> _loaded;
 };

@@ -42,6 +42,17 @@ Sprite Sprite::Load(std::string_view address)
     return sprite;
 }
 
+Sprite Sprite::FromBitmap(const std::string& address, Bitmap picture)
+{
+    const auto slash = address.find('/');
+    Sprite sprite;
+    sprite._atlas = slash == address.npos ? std::make_shared<Atlas>(address, "", std::move(picture))
+                                          : std::make_shared<Atlas>(address.substr(0, slash), address.substr(slash + 1),
+                                                                    std::move(picture));
+    sprite._entry = &sprite._atlas->Entries().front();
+    return sprite;
+}
+
 void Sprite::ReadFrom(const Node& node, const ContentContext&)
 {
     *this = node.IsNull() ? Sprite() : Load(node.Text());
@@ -49,7 +60,10 @@ void Sprite::ReadFrom(const Node& node, const ContentContext&)
 
 std::string Sprite::Address() const
 {
-    return _atlas ? _atlas->Name() + "/" + _entry->path : "";
+    if (!_atlas) {
+        return "";
+    }
+    return _entry->path.empty() ? _atlas->Name() : _atlas->Name() + "/" + _entry->path;
 }
 
 Vec2 Sprite::Size() const

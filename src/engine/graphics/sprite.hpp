@@ -22,6 +22,9 @@ public:
 
     /// Throws when there is no sprite at the address.
     static Sprite Load(std::string_view address);
+
+    /// A picture that was decoded at run time, under an address of its own. It is not found by `Load`.
+    static Sprite FromBitmap(const std::string& address, Bitmap picture);
     void ReadFrom(const Node& node, const ContentContext& context);
 
     explicit operator bool() const { return _atlas != nullptr; }

@@ -11,6 +11,7 @@ class IDevice;
 class IDisplay;
 class IGameServices;
 class IGlyphRasteriser;
+class IHttp;
 class IInput;
 class IPreferences;
 class ISound;
@@ -24,6 +25,8 @@ struct Ports {
     std::shared_ptr<IAnalytics> analytics;
     /// Null runs the game without adverts.
     std::shared_ptr<IAdvertMediation> adverts;
+    /// Null runs the game without a network.
+    std::shared_ptr<IHttp> http;
     /// Null runs the game silent.
     std::shared_ptr<ISound> sound;
     /// A run that leaves one of these three out has no `Graphics`, `Typesetter` or `InputEvents` module.

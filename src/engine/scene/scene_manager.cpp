@@ -139,6 +139,14 @@ void SceneManager::Assemble(const Objects& roots)
     }
 }
 
+void SceneManager::AdoptRoot(Scene& scene, const std::shared_ptr<SceneObject>& root)
+{
+    scene.roots.push_back(root);
+    root->_isLiveRoot = true;
+    root->Transform().Invalidate();
+    root->NoteTreeChange();
+}
+
 void SceneManager::StartComponents()
 {
     while (!_unstarted.empty()) {
@@ -263,6 +271,37 @@ Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent, Function
 Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent)
 {
     return Instantiate(prefab, parent, [](SceneObject&) {});
+}
+
+Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene, FunctionRef<void(SceneObject&)> prepare)
+{
+    auto& manager = Runtime::Get<SceneManager>();
+    if (std::ranges::none_of(manager._scenes, [&scene](const auto& loaded) { return loaded.get() == &scene; })) {
+        throw std::logic_error("A copy of '" + prefab.Address() + "' cannot go into a scene that is not loaded");
+    }
+    const auto copy = SceneBuilder::BuildPrefab(prefab);
+    const bool active = copy->IsActiveSelf();
+    copy->SetActive(false);
+    manager.AdoptRoot(scene, copy);
+    try {
+        manager.Assemble({copy});
+    } catch (...) {
+        std::erase(scene.roots, copy);
+        throw;
+    }
+    try {
+        prepare(*copy);
+    } catch (...) {
+        copy->Destroy();
+        throw;
+    }
+    copy->SetActive(active);
+    return *copy;
+}
+
+Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene)
+{
+    return Instantiate(prefab, scene, [](SceneObject&) {});
 }
 
 } // namespace Engine

@@ -72,6 +72,7 @@ private:
     friend class Component;
     friend class SceneObject;
     friend Ref<SceneObject> Instantiate(const Prefab&, SceneObject&, FunctionRef<void(SceneObject&)>);
+    friend Ref<SceneObject> Instantiate(const Prefab&, Scene&, FunctionRef<void(SceneObject&)>);
 
     using Objects = std::vector<std::shared_ptr<SceneObject>>;
 
@@ -86,6 +87,7 @@ private:
     void QueueDestruction(SceneObject& object) { _doomedObjects.emplace_back(object); }
 
     void Assemble(const Objects& roots);
+    void AdoptRoot(Scene& scene, const std::shared_ptr<SceneObject>& root);
     void StartComponents();
     void RunUpdates(UpdateList& list);
     void DestroyQueued();
@@ -106,5 +108,9 @@ private:
 /// Adds a copy of a prefab as the parent's last child. `prepare` sees the copy in its place before it wakes.
 Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent, FunctionRef<void(SceneObject&)> prepare);
 Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent);
+
+/// Adds a copy of a prefab as the scene's last root, anchored in the world as the scene's own roots are.
+Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene, FunctionRef<void(SceneObject&)> prepare);
+Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene);
 
 } // namespace Engine

@@ -7,7 +7,6 @@ find_package(tsl-ordered-map REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 find_package(CURL REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PNG REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)

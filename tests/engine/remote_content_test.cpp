@@ -1,5 +1,6 @@
 #include "engine/assets/asset_type.hpp"
 #include "engine/assets/remote_content.hpp"
+#include "engine/core/sha256.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
 #include "support/fake_http.hpp"
@@ -240,6 +241,21 @@ TEST_F(RemoteContentSource, StoppingTheSourceFailsWhatIsUnderWay)
     Finish(hat.Completion());
     EXPECT_EQ(hat.Status(), ContentStatus::Failed);
     EXPECT_THAT(_sandbox.Written(), IsEmpty());
+}
+
+TEST(Sha256Test, GivesTheKnownDigestsWhateverThePieces)
+{
+    const auto bytes = [](std::string_view text) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    EXPECT_EQ(Engine::Sha256::Of(bytes("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Engine::Sha256::Of(bytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // Fifty-six bytes need a second block for the length; the pieces need not fall on the blocks.
+    const std::string_view longer = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    Engine::Sha256 digest;
+    digest.Add(bytes(longer.substr(0, 5)));
+    digest.Add(bytes(longer.substr(5)));
+    EXPECT_EQ(digest.Finish(), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
 } // namespace

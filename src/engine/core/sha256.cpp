@@ -1,39 +1,112 @@
 #include "engine/core/sha256.hpp"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace Engine {
+namespace {
 
-struct Sha256::Context {
-    EVP_MD_CTX* digest = EVP_MD_CTX_new();
-    ~Context() { EVP_MD_CTX_free(digest); }
+constexpr std::array<std::uint32_t, 64> RoundConstants = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-Sha256::Sha256() : _context(std::make_unique<Context>())
-{
-    if (!_context->digest || EVP_DigestInit_ex(_context->digest, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 is not available");
+constexpr std::array<std::uint32_t, 8> InitialState = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+} // namespace
+
+struct Sha256::Context {
+    std::array<std::uint32_t, 8> state = InitialState;
+    std::array<std::uint8_t, 64> block{};
+    std::size_t blockLength = 0;
+    std::uint64_t totalBytes = 0;
+    bool finished = false;
+
+    void Compress()
+    {
+        std::array<std::uint32_t, 64> words{};
+        for (std::size_t i = 0; i < 16; ++i) {
+            words[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |
+                       std::uint32_t{block[4 * i + 2]} << 8 | std::uint32_t{block[4 * i + 3]};
+        }
+        for (std::size_t i = 16; i < 64; ++i) {
+            const std::uint32_t s0 = std::rotr(words[i - 15], 7) ^ std::rotr(words[i - 15], 18) ^ (words[i - 15] >> 3);
+            const std::uint32_t s1 = std::rotr(words[i - 2], 17) ^ std::rotr(words[i - 2], 19) ^ (words[i - 2] >> 10);
+            words[i] = words[i - 16] + s0 + words[i - 7] + s1;
+        }
+        auto [a, b, c, d, e, f, g, h] = state;
+        for (std::size_t i = 0; i < 64; ++i) {
+            const std::uint32_t s1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
+            const std::uint32_t choice = (e & f) ^ (~e & g);
+            const std::uint32_t first = h + s1 + choice + RoundConstants[i] + words[i];
+            const std::uint32_t s0 = std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22);
+            const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+            const std::uint32_t second = s0 + majority;
+            h = g;
+            g = f;
+            f = e;
+            e = d + first;
+            d = c;
+            c = b;
+            b = a;
+            a = first + second;
+        }
+        const std::array<std::uint32_t, 8> worked = {a, b, c, d, e, f, g, h};
+        for (std::size_t i = 0; i < 8; ++i) {
+            state[i] += worked[i];
+        }
+        blockLength = 0;
     }
-}
+
+    void Take(std::uint8_t byte)
+    {
+        block[blockLength++] = byte;
+        if (blockLength == block.size()) {
+            Compress();
+        }
+    }
+};
+
+Sha256::Sha256() : _context(std::make_unique<Context>()) {}
 
 Sha256::~Sha256() = default;
 
 void Sha256::Add(std::span<const std::uint8_t> bytes)
 {
-    EVP_DigestUpdate(_context->digest, bytes.data(), bytes.size());
+    if (_context->finished) {
+        throw std::logic_error("a finished digest takes no more bytes");
+    }
+    for (const std::uint8_t byte : bytes) {
+        _context->Take(byte);
+    }
+    _context->totalBytes += bytes.size();
 }
 
 std::string Sha256::Finish()
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(_context->digest, digest, &length);
+    Context& context = *_context;
+    context.finished = true;
+    const std::uint64_t bits = context.totalBytes * 8;
+    context.Take(0x80);
+    while (context.blockLength != 56) {
+        context.Take(0);
+    }
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        context.Take(static_cast<std::uint8_t>(bits >> shift));
+    }
     std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += fmt::format("{:02x}", digest[i]);
+    for (const std::uint32_t word : context.state) {
+        hex += fmt::format("{:08x}", word);
     }
     return hex;
 }

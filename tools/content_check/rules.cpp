@@ -21,6 +21,7 @@ constexpr void (*Rules[])(Inspection&) = {
     OffersAreSavedAndBadged,
     ProductNamesTakeTheirNumber,
     ProductsSitOnCardsTheyDrive,
+    WardrobeItemsAreUniqueAndWearTheHerosSkins,
 };
 
 } // namespace

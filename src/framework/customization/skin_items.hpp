@@ -177,6 +177,7 @@ public:
 
     /// Absent until the item is prepared.
     const std::optional<SkinParts>& Skins() const { return _skins; }
+    const std::vector<Asset<SpineSkinPreset>>& Presets() const { return _spineCharacterConfigs; }
 
 private:
     std::optional<SkinParts> _skins;

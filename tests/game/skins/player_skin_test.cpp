@@ -346,5 +346,46 @@ TEST_F(SkinMenuTest, ATabShowsItsSlotWithoutHiddenItemsAndLocksWhatIsNotWon)
     EXPECT_FALSE(cells[1]->Object().FindDescendant("Lock")->IsActiveSelf());
 }
 
+/// The game's own wardrobe, loaded by its factory.
+class WardrobeTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Boot("config/installers/rewards, {type: SilentNarrativesInstaller}, config/installers/skins");
+        LoadScene("[{name: Events, EventSystem: {}}]");
+        LoadScene("[{name: Stage}]");
+    }
+};
+
+TEST_F(WardrobeTest, LoadsEveryItemOnceAndDressesReruInHisEverydayLook)
+{
+    auto& factory = Resolve<ISkinFactory>();
+    EXPECT_EQ(factory.SpawnSkin(), nullptr);
+    const Task<> first = factory.Initialize();
+    const Task<> second = factory.Initialize();
+    Finish(second);
+    ASSERT_TRUE(first.IsCompleted());
+    const auto database = factory.Database();
+    EXPECT_THAT(database->GetAllSlots(),
+                ElementsAre("hat", "glasses", "top", "neck", "bottom", "shoes", "back", "gloves"));
+    EXPECT_EQ(database->GetLoadedItems().size(), 46U);
+    EXPECT_EQ(std::ranges::count_if(database->GetLoadedItems(), [](const auto& item) { return !item->Unlocked(); }),
+              13);
+    EXPECT_EQ(database->GetColorItems().size(), 16U);
+    for (const auto& item : database->GetColorItems()) {
+        EXPECT_GE(item->GetAllColorIds().size(), 4U) << item->Id();
+    }
+
+    const auto reru = Resolve<IPlayerSkinService>().GetUIPlayerSkin(true);
+    ASSERT_TRUE(reru);
+    EXPECT_EQ(reru->GetItemInSlot("top"), "tee_shirt");
+    EXPECT_EQ(reru->GetItemInSlot("bottom"), "dungarees");
+    EXPECT_EQ(reru->GetItemInSlot("hat"), "no_hat");
+    reru->SetItem("hat", "beanie", database->GetColorItems().front()->GenerateDataForColorId("coral"));
+    auto& figure = reru->SkeletonComponent().Figure();
+    EXPECT_EQ(figure.SlotColor(figure.Data().FindSlot("hat").value()), *Engine::Color::Parse("#FF7A6B"));
+}
+
 } // namespace
 } // namespace Testing

@@ -33,9 +33,12 @@ std::vector<const SpineSkinPreset*> PresetsOf(const ASpineSkinItem& item)
 
 void WardrobeItemsAreUniqueAndWearTheHerosSkins(Inspection& inspection)
 {
-    const auto hero = Engine::Runtime::Get<Engine::Content>().Load<Engine::SkeletonData>(Hero);
+    Asset<Engine::SkeletonData> hero;
     std::map<std::string, std::string> owners;
     inspection.ForEachAsset<ASpineSkinItem>([&](const ASpineSkinItem& item) {
+        if (!hero) {
+            hero = Engine::Runtime::Get<Engine::Content>().Load<Engine::SkeletonData>(Hero);
+        }
         if (const auto [owner, isNew] = owners.emplace(item.Id(), item.Address()); !isNew) {
             throw std::runtime_error(fmt::format("the item id {} is also {}'s", item.Id(), owner->second));
         }

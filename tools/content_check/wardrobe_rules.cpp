@@ -33,7 +33,7 @@ std::vector<const SpineSkinPreset*> PresetsOf(const ASpineSkinItem& item)
 
 void WardrobeItemsAreUniqueAndWearTheHerosSkins(Inspection& inspection)
 {
-    Asset<Engine::SkeletonData> hero;
+    std::shared_ptr<Engine::SkeletonData> hero;
     std::map<std::string, std::string> owners;
     inspection.ForEachAsset<ASpineSkinItem>([&](const ASpineSkinItem& item) {
         if (!hero) {

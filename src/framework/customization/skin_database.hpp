@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/remote_content.hpp"
 #include "engine/core/log.hpp"
 #include "framework/customization/skin_items.hpp"
 
@@ -22,6 +23,9 @@ public:
     /// Not loaded, and empty.
     SkinDatabase() = default;
 
+    /// Not loaded, to be filled from remote content by `DownloadAndLoadItemsAsync`.
+    explicit SkinDatabase(std::shared_ptr<Engine::RemoteContent> source) : _source(std::move(source)) {}
+
     /// Registers, prepares and files each item in order. An item of the same slot and id as an earlier one takes its
     /// place in the slot, while the list keeps both.
     explicit SkinDatabase(std::vector<Item> items) : _loadedItems(std::move(items))
@@ -32,8 +36,61 @@ public:
         _isLoaded = true;
     }
 
+    /// Loads every item that carries the label, and registers, prepares and files each. A failed load registers
+    /// nothing and leaves the database not loaded, to be tried again.
+    Task<> DownloadAndLoadItemsAsync(std::string label)
+    {
+        if (!_source) {
+            Log::Error("Failed to download and load ASpineSkinItem assets.");
+            co_return;
+        }
+        _handle = _source->LoadLabels<TSkinItem>({label});
+        co_await _handle->Completion();
+        if (_handle->Status() != Engine::ContentStatus::Succeeded) {
+            Log::Error("Failed to download and load ASpineSkinItem assets.");
+            co_return;
+        }
+        _loadedItems = _handle->Result();
+        for (const Item& item : _loadedItems) {
+            Register(item);
+        }
+        _isLoaded = true;
+    }
+
+    /// Whether the label's items need no download.
+    Task<bool> AreAssetsCachedAsync(std::string label) const
+    {
+        if (!_source) {
+            Log::Error("Failed to check asset download size.");
+            co_return false;
+        }
+        if (_source->DownloadSize(label) != 0) {
+            Log::Info("Assets are not cached. Download required.");
+            co_return false;
+        }
+        Log::Info("Assets are already cached.");
+        co_return true;
+    }
+
     bool IsDone() const { return _isLoaded; }
-    float GetLoadingProgress() const { return _isLoaded ? 1.0F : 0.0F; }
+    float GetLoadingProgress() const
+    {
+        if (_handle) {
+            return _isLoaded ? 1.0F : static_cast<float>(_handle->Progress());
+        }
+        return _isLoaded ? 1.0F : 0.0F;
+    }
+
+    /// Lets remote content forget the files of the loaded items; the lists stay as they are.
+    void Dispose()
+    {
+        if (_handle && _source) {
+            for (const Item& item : _loadedItems) {
+                _source->Release(item->Address());
+            }
+        }
+        _handle.reset();
+    }
 
     const std::vector<Item>& GetLoadedItems() const { return _loadedItems; }
 
@@ -180,6 +237,8 @@ private:
     }
 
     std::vector<Item> _loadedItems;
+    std::shared_ptr<Engine::RemoteContent> _source;
+    std::optional<Engine::ContentOperation<std::vector<Item>>> _handle;
     std::vector<Asset<MultiSkinItem>> _multiSkinItem;
     std::vector<Asset<MultiColorSkinItem>> _multiColorSkinItem;
     bool _isLoaded = false;

@@ -1,6 +1,8 @@
 #include "framework/customization/skin_factories.hpp"
 
 #include "engine/assets/asset_type.hpp"
+#include "engine/async/wait.hpp"
+#include "engine/ports/http.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
@@ -53,7 +55,106 @@ Task<> EditorSkinFactory::Initialize()
     co_return;
 }
 
+// Remote content.
+
 namespace {
+
+/// Shares in the ownership of what the reference refers to.
+std::shared_ptr<Engine::IHttp> Owned(const Ref<Engine::IHttp>& http)
+{
+    return {std::const_pointer_cast<void>(http.Token().lock()), http.Get()};
+}
+
+} // namespace
+
+SkinFactory::SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std::string> cacheFolder,
+                         Ref<Engine::IHttp> http)
+    : ASkinFactoryBase(nullptr, {}, {}),
+      _url(std::move(url.value)),
+      _source(std::make_shared<Engine::RemoteContent>(Owned(http),
+                                                      Engine::RemoteContentSettings{.cacheFolder = cacheFolder.value})),
+      _worldLoader(_source),
+      _uiLoader(_source)
+{}
+
+Task<> SkinFactory::Initialize()
+{
+    if (_database && _database->IsDone() && _worldTemplate && _uiTemplate) {
+        co_return;
+    }
+    if (_isLoading) {
+        // One load for every caller: the later ones wait for the first.
+        while (_isLoading) {
+            co_await Engine::NextFrame();
+        }
+        co_return;
+    }
+    _isLoading = true;
+    try {
+        co_await Load();
+    } catch (...) {
+        _isLoading = false;
+        throw;
+    }
+    _isLoading = false;
+}
+
+Task<> SkinFactory::Load()
+{
+    const auto catalog = _source->LoadCatalog(_url);
+    co_await catalog.Completion();
+    if (catalog.Status() != Engine::ContentStatus::Succeeded) {
+        Log::Info("ERROR");
+        co_return;
+    }
+    auto database = std::make_shared<SkinItemDatabase>(_source);
+    co_await database->DownloadAndLoadItemsAsync("SkinItem");
+    if (!database->IsDone()) {
+        co_return;
+    }
+    _worldTemplate = co_await _worldLoader.Load("Character");
+    _uiTemplate = co_await _uiLoader.Load("CharacterUI");
+    const auto setups = _source->WithLabels({"SkinSetup", "Character", "CharacterUI"});
+    if (!setups.empty()) {
+        const auto setup = _source->Load<Engine::AAsset>(setups.front());
+        co_await setup.Completion();
+        if (setup.Status() == Engine::ContentStatus::Succeeded) {
+            _setup = std::dynamic_pointer_cast<DefaultSpineSkinSetup>(setup.Result());
+        }
+    }
+    _database = std::move(database);
+}
+
+Ref<SpineSkinController> SkinFactory::SpawnSkin()
+{
+    return _worldTemplate ? Spawn(*_worldTemplate) : nullptr;
+}
+
+Ref<SpineSkinController> SkinFactory::SpawnUISkin()
+{
+    return _uiTemplate ? Spawn(*_uiTemplate) : nullptr;
+}
+
+namespace {
+
+/// The wardrobe of the catalog at `url`, kept in the player's data folder.
+class SkinFactoryInstaller final : public Zarnoc::AScriptableInstaller {
+public:
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        builder.Register<SkinFactory>()
+            .As<ISkinFactory>()
+            .WithParameter("url", _url)
+            .WithParameter("cacheFolder", _cacheFolder);
+    }
+
+private:
+    std::string _url;
+    std::string _cacheFolder;
+
+    ENGINE_FIELDS(SkinFactoryInstaller, (), _url, _cacheFolder)
+};
+ENGINE_REGISTER_ASSET(SkinFactoryInstaller);
 
 class EditorSkinFactoryInstaller final : public Zarnoc::AScriptableInstaller {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/content_reference.hpp"
+#include "engine/assets/remote_content.hpp"
 #include "framework/customization/skin_factory.hpp"
 
 #include <memory>
@@ -42,6 +43,71 @@ public:
 private:
     std::vector<Asset<ASpineSkinItem>> _items;
     bool inited = false;
+};
+
+/// Loads the template of a character from remote content: the first file that carries both its tag and "Skin". It
+/// keeps the first template it has loaded, whatever tag it is asked for later; the template's root carries `T`.
+template <class T>
+class SkinLoader final {
+public:
+    explicit SkinLoader(std::shared_ptr<Engine::RemoteContent> source) : _source(std::move(source)) {}
+
+    /// Throws when no file carries both, or when the template cannot be loaded; a later call tries again.
+    Task<Engine::Prefab> Load(std::string tag)
+    {
+        if (_result) {
+            co_return *_result;
+        }
+        const auto addresses = _source->WithLabels({tag, "Skin"});
+        if (addresses.empty()) {
+            throw std::runtime_error(fmt::format("no character template is labelled {} and Skin", tag));
+        }
+        _loadingOperation = _source->LoadTemplate(addresses.front());
+        co_await _loadingOperation->Completion();
+        if (_loadingOperation->Status() != Engine::ContentStatus::Succeeded) {
+            throw std::runtime_error(fmt::format("the character template {} cannot be loaded: {}", addresses.front(),
+                                                 _loadingOperation->Error()));
+        }
+        _result = _loadingOperation->Result();
+        co_return *_result;
+    }
+
+    void Dispose()
+    {
+        if (_result) {
+            _source->Release(_result->Address());
+        }
+        _result.reset();
+        _loadingOperation.reset();
+    }
+
+private:
+    std::shared_ptr<Engine::RemoteContent> _source;
+    std::optional<Engine::ContentOperation<Engine::Prefab>> _loadingOperation;
+    std::optional<Engine::Prefab> _result;
+};
+
+/// The wardrobe of a remote catalog: its items, its two character templates and its base-skin setup.
+class SkinFactory final : public ASkinFactoryBase {
+public:
+    SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std::string> cacheFolder, Ref<Engine::IHttp> http);
+
+    /// Calls that overlap share one load. Ready once the database is loaded and both templates are; a failed
+    /// catalog logs "ERROR" and leaves the factory to try again at the next call.
+    Task<> Initialize() override;
+    Ref<SpineSkinController> SpawnSkin() override;
+    Ref<SpineSkinController> SpawnUISkin() override;
+
+private:
+    Task<> Load();
+
+    std::string _url;
+    std::shared_ptr<Engine::RemoteContent> _source;
+    SkinLoader<SpineSkinController> _worldLoader;
+    SkinLoader<SpineSkinController> _uiLoader;
+    std::optional<Engine::Prefab> _worldTemplate;
+    std::optional<Engine::Prefab> _uiTemplate;
+    bool _isLoading = false;
 };
 
 } // namespace Quorbel::Customization

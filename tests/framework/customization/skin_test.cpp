@@ -3,8 +3,11 @@
 #include "engine/skeleton/skeleton_data.hpp"
 #include "framework/customization/character_configurator.hpp"
 #include "framework/customization/dictionary_extension_methods.hpp"
+#include "framework/customization/skin_factories.hpp"
 #include "framework/customization/spine_skin_controller.hpp"
 #include "support/engine_test.hpp"
+#include "support/fake_http.hpp"
+#include "support/remote_catalog.hpp"
 
 #include <sstream>
 
@@ -70,7 +73,7 @@ const std::pair<std::string, std::string_view> Content[] = {
 
 class SkinTest : public EngineTest {
 protected:
-    void Configure(Engine::Ports&, Engine::ApplicationSettings& settings) override
+    void Configure(Engine::Ports& ports, Engine::ApplicationSettings& settings) override
     {
         Engine::AtlasFile::Index index{.pages = {{64, 64}}, .entries = {}};
         for (const char* path : {"body", "band", "cap", "cap_band", "crown", "shirt", "vest", "trim"}) {
@@ -80,6 +83,7 @@ protected:
         Engine::AtlasFile::WriteIndex(file, index);
         _art.Write(Engine::AtlasFile::IndexName("doll"), file.str());
         settings.contentFolders.push_back(_art.Path());
+        ports.http = _http;
     }
 
     void SetUp() override
@@ -124,6 +128,8 @@ protected:
         return attachment && attachment->sprite ? attachment->sprite.Address() : "";
     }
     static Color Paint(std::string_view slot) { return Figure().SlotColor(Slot(slot)); }
+
+    std::shared_ptr<FakeHttp> _http = std::make_shared<FakeHttp>();
 
 private:
     TemporaryFolder _art;
@@ -248,6 +254,49 @@ TEST_F(SkinTest, ASkinTheSkeletonLacksIsLeftOutWithOneWarning)
     EXPECT_EQ(std::ranges::count_if(
                   Logged(), [](const std::string& line) { return line.find("no skin lost") != std::string::npos; }),
               1);
+}
+
+TEST_F(SkinTest, ARemoteWardrobeIsReadyOnceItsItemsAndBothTemplatesHaveCome)
+{
+    constexpr const char* Catalog = "https://wardrobe.test/catalog.json";
+    const std::string character = "SpineSkinController: {SkeletonObject: Figure}, children: [{name: Figure, "
+                                  "SkeletonAnimation: {_data: doll}}]";
+    RemoteCatalog catalog;
+    catalog.Add({"items/far_cap.yaml",
+                 {"SkinItem"},
+                 "{type: MultiSkinItem, _slot: hat, _id: far_cap, _spineCharacterConfigs: [presets/crown]}"});
+    catalog.Add({"templates/world.yaml", {"Character", "Skin"}, "{name: World, " + character + "}"});
+    catalog.Add({"templates/ui.yaml", {"CharacterUI", "Skin"}, "{name: Interface, " + character + "}"});
+    catalog.Add(
+        {"setup.yaml", {"SkinSetup", "Character", "CharacterUI"}, "{type: DefaultSpineSkinSetup, _baseSkins: [base]}"});
+    for (const auto& file : catalog.Files()) {
+        _http->answers[std::string("https://wardrobe.test/") + file.name] = {200, file.body};
+    }
+    CacheSandbox sandbox;
+    SkinFactory factory(std::string(Catalog), sandbox.Cache(), Ref<Engine::IHttp>(_http));
+
+    // Without its catalog it stays unready, and tries again at the next call.
+    Finish(factory.Initialize());
+    EXPECT_FALSE(factory.Database());
+    EXPECT_EQ(factory.SpawnSkin(), nullptr);
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("ERROR")));
+
+    _http->answers[Catalog] = {200, catalog.Json()};
+    const Task<> first = factory.Initialize();
+    const Task<> second = factory.Initialize();
+    Finish(second);
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_TRUE(factory.Database());
+    EXPECT_THAT(factory.Database()->GetAllSlots(), ElementsAre("hat"));
+    EXPECT_EQ(std::ranges::count(_http->requested, std::string("https://wardrobe.test/items/far_cap.yaml")), 1)
+        << "overlapping calls share one load";
+    const auto skin = factory.SpawnUISkin();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->Object().Name(), "Interface");
+    EXPECT_EQ(skin->GetItemInSlot("hat"), "far_cap");
+    auto& figure = skin->SkeletonComponent().Figure();
+    EXPECT_EQ(figure.SlotAttachment(figure.Data().FindSlot("hat_trim").value())->sprite.Address(), "doll/band")
+        << "the setup's base skin is worn over the cap's band";
 }
 
 /// Each skin with the drawing slots its table paints: "cap:hat,hat_trim crown:".

@@ -251,13 +251,12 @@ void SceneManager::NotifyAwake(FunctionRef<void(Component&)> notify)
     }
 }
 
-Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent, FunctionRef<void(SceneObject&)> prepare)
+namespace {
+
+/// A copy that fails to prepare goes again; one that is prepared wakes as its prefab was.
+Ref<SceneObject> PrepareAndWake(const std::shared_ptr<SceneObject>& copy, bool active,
+                                FunctionRef<void(SceneObject&)> prepare)
 {
-    const auto copy = SceneBuilder::BuildPrefab(prefab);
-    const bool active = copy->IsActiveSelf();
-    copy->SetActive(false);
-    parent.Adopt(copy);
-    Runtime::Get<SceneManager>().Assemble({copy});
     try {
         prepare(*copy);
     } catch (...) {
@@ -266,6 +265,18 @@ Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent, Function
     }
     copy->SetActive(active);
     return *copy;
+}
+
+} // namespace
+
+Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent, FunctionRef<void(SceneObject&)> prepare)
+{
+    const auto copy = SceneBuilder::BuildPrefab(prefab);
+    const bool active = copy->IsActiveSelf();
+    copy->SetActive(false);
+    parent.Adopt(copy);
+    Runtime::Get<SceneManager>().Assemble({copy});
+    return PrepareAndWake(copy, active, prepare);
 }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, SceneObject& parent)
@@ -289,14 +300,7 @@ Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene, FunctionRef<voi
         std::erase(scene.roots, copy);
         throw;
     }
-    try {
-        prepare(*copy);
-    } catch (...) {
-        copy->Destroy();
-        throw;
-    }
-    copy->SetActive(active);
-    return *copy;
+    return PrepareAndWake(copy, active, prepare);
 }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, Scene& scene)

@@ -121,15 +121,21 @@ void SpineSkinController::UpdateColorInColoredItems()
         if (!isWorn) {
             continue;
         }
-        const auto& colored = _database->GetColorItems();
-        const auto item = std::ranges::find(colored, id, [](const auto& each) { return each->Id(); });
-        if (item == colored.end()) {
-            continue;
-        }
-        const auto colorIds = (*item)->AllColorsIds();
-        if (std::ranges::find(colorIds, colorId) != colorIds.end()) {
-            UpdateSkinColorsByPreset((*item)->GetSkin(colorId));
-        }
+        PaintColorChoice(id, colorId);
+    }
+}
+
+// The first colour item of that id, in that colour; nothing where there is no such item or colour.
+void SpineSkinController::PaintColorChoice(const std::string& id, const std::string& colorId)
+{
+    const auto& colored = _database->GetColorItems();
+    const auto item = std::ranges::find(colored, id, [](const auto& each) { return each->Id(); });
+    if (item == colored.end()) {
+        return;
+    }
+    const auto colorIds = (*item)->AllColorsIds();
+    if (std::ranges::find(colorIds, colorId) != colorIds.end()) {
+        UpdateSkinColorsByPreset((*item)->GetSkin(colorId));
     }
 }
 
@@ -143,15 +149,7 @@ void SpineSkinController::SetItemMultipleColors(const std::string& slot, const s
     _items[slot] = id;
     _coloredItems[id] = colorId;
     Log::Info("{} {} {}", slot, id, colorId);
-    const auto& colored = _database->GetColorItems();
-    const auto item = std::ranges::find(colored, id, [](const auto& each) { return each->Id(); });
-    if (item == colored.end()) {
-        return;
-    }
-    const auto colorIds = (*item)->AllColorsIds();
-    if (std::ranges::find(colorIds, colorId) != colorIds.end()) {
-        UpdateSkinColorsByPreset((*item)->GetSkin(colorId));
-    }
+    PaintColorChoice(id, colorId);
 }
 
 void SpineSkinController::UpdateSkinColorsByPreset(const SkinParts& skins)

@@ -62,6 +62,7 @@ private:
     void AddSkin(Engine::Skin& combined, const std::string& name);
     void UpdateColorItems();
     void UpdateColorInColoredItems();
+    void PaintColorChoice(const std::string& id, const std::string& colorId);
     void UpdateAttachments();
     void ShowAttachment(const std::string& attachmentName, const std::string& skeletonSlotName);
     Engine::Skeleton& Figure() const { return _skeleton->Figure(); }

@@ -11,7 +11,7 @@ void AppStateBoot::Construct(Ref<IAppStateService> appStateService,
                              Ref<Advertisements::IYoungModeService> youngModeService,
                              Ref<View::IRateMePopupService> rateMePopupService,
                              Ref<IAppTrackingTransparencyService> inAppTrackingTransparencyService,
-                             Ref<Engine::IAnalytics> analytics)
+                             Ref<Engine::IAnalytics> analytics, Ref<Customization::ISkinFactory> skinFactory)
 {
     _appStateService = std::move(appStateService);
     _bootInitializables = std::move(bootInitializables);
@@ -19,6 +19,7 @@ void AppStateBoot::Construct(Ref<IAppStateService> appStateService,
     _rateMePopupService = std::move(rateMePopupService);
     _inAppTrackingTransparencyService = std::move(inAppTrackingTransparencyService);
     _analytics = std::move(analytics);
+    _skinFactory = std::move(skinFactory);
 }
 
 Task<> AppStateBoot::OnEnterAsync()
@@ -28,6 +29,8 @@ Task<> AppStateBoot::OnEnterAsync()
     AnalyticsStartService::InitializeAsync(_analytics).Forget();
     co_await _youngModeService->InitializeAsync();
     co_await _rateMePopupService->InitializeAsync();
+    // The wardrobe goes on loading behind the states that follow; whoever needs it waits through a call of its own.
+    _skinFactory->Initialize().Forget();
 }
 
 Task<> AppStateBoot::OnPostEnterAsync()

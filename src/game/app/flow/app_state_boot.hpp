@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/customization/skin_factory.hpp"
 #include "framework/zarnoc/custom_boot_initializable.hpp"
 #include "game/app/flow/app_state_service.hpp"
 #include "game/app/flow/start_up.hpp"
@@ -15,7 +16,7 @@ public:
                    Ref<Advertisements::IYoungModeService> youngModeService,
                    Ref<View::IRateMePopupService> rateMePopupService,
                    Ref<IAppTrackingTransparencyService> inAppTrackingTransparencyService,
-                   Ref<Engine::IAnalytics> analytics);
+                   Ref<Engine::IAnalytics> analytics, Ref<Customization::ISkinFactory> skinFactory);
 
     Task<> OnEnterAsync() override;
     Task<> OnExitAsync() override { return CompletedTask(); }
@@ -28,6 +29,7 @@ private:
     Ref<View::IRateMePopupService> _rateMePopupService;
     Ref<IAppTrackingTransparencyService> _inAppTrackingTransparencyService;
     Ref<Engine::IAnalytics> _analytics;
+    Ref<Customization::ISkinFactory> _skinFactory;
 };
 
 } // namespace Quorbel::Rerudar::App

@@ -82,9 +82,14 @@ void ButtonViewStates::Close()
 
 // Sliding buttons.
 
-void SlideMenuButton::RaiseClicked()
+void SlideMenuButton::OnEnable()
 {
-    _clicked.Emit(Ref<SlideMenuButton>(*this));
+    _clicks = _button->OnClick().Subscribe([this] { _clicked.Emit(Ref<SlideMenuButton>(*this)); });
+}
+
+void SlideMenuButton::OnDisable()
+{
+    _clicks.Dispose();
 }
 
 CancellationToken SlideMenuButton::OtherTweens()
@@ -129,16 +134,6 @@ void SlideMenuButtonAlbum::Awake()
     _containerBackground->Object().SetActive(false);
 }
 
-void SlideMenuButtonAlbum::OnEnable()
-{
-    _clicks = _button->OnClick().Subscribe([this] { RaiseClicked(); });
-}
-
-void SlideMenuButtonAlbum::OnDisable()
-{
-    _clicks.Dispose();
-}
-
 void SlideMenuButtonAlbum::OpenMenu(std::function<void()> /*onComplete*/)
 {
     Log::Info("OpenMenu");
@@ -174,16 +169,6 @@ void SlideMenuButtonPortret::Awake()
 {
     _closedSize = _slide->Transform().Size().y;
     _viewStates->Close();
-}
-
-void SlideMenuButtonPortret::OnEnable()
-{
-    _clicks = _button->OnClick().Subscribe([this] { RaiseClicked(); });
-}
-
-void SlideMenuButtonPortret::OnDisable()
-{
-    _clicks.Dispose();
 }
 
 void SlideMenuButtonPortret::OpenMenu(std::function<void()> /*onComplete*/)

@@ -64,7 +64,9 @@ public:
     bool IsOpen() const { return _isOpen; }
 
 protected:
-    void RaiseClicked();
+    /// While it is enabled, its button's click raises `Clicked`.
+    void OnEnable() override;
+    void OnDisable() override;
     /// A token for a tween other than the length's, which the next stop drops where it stands.
     CancellationToken OtherTweens();
     /// Ends the running length tween where it was going, and drops any other where it stands.
@@ -73,11 +75,17 @@ protected:
                        Engine::Ease ease);
 
     bool _isOpen = false;
+    Engine::Seconds _animationDuration{0.5};
+    Engine::Ease _easeType = Engine::Ease::Linear;
 
 private:
+    Ref<Engine::Button> _button;
+    Subscription _clicks;
     Subject<Ref<SlideMenuButton>> _clicked;
     std::optional<CancellationTokenSource> _lengthTween;
     std::optional<CancellationTokenSource> _otherTweens;
+
+    ENGINE_FIELDS(SlideMenuButton, (), _button, _animationDuration, _easeType)
 };
 
 /// Widens sideways to the width of its content.
@@ -88,26 +96,20 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     Task<> Close();
 
     Ref<Engine::SceneObject> _content;
     float _offset = 0.0F;
-    Engine::Seconds _animationDuration{0.5};
-    Engine::Ease _easeType = Engine::Ease::Linear;
     Ref<Engine::Image> _containerBackground;
     Ref<Engine::Image> _backCircle;
     Engine::Color _selectColor;
-    Ref<Engine::Button> _button;
 
     Engine::Color _defaultColor;
     float _closedSize = 0.0F;
     Engine::Vec2 _closedPosition{0.0F};
-    Subscription _clicks;
 
-    ENGINE_FIELDS(SlideMenuButtonAlbum, (), _content, _offset, _animationDuration, _easeType, _containerBackground,
-                  _backCircle, _selectColor, _button)
+    ENGINE_FIELDS(SlideMenuButtonAlbum, (SlideMenuButton), _content, _offset, _containerBackground, _backCircle,
+                  _selectColor)
 };
 
 /// Grows downwards to its open height, drawn above its neighbours.
@@ -118,20 +120,14 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     Ref<Engine::SceneObject> _slide;
     float _openSize = 494.0F;
-    Engine::Seconds _animationDuration{0.5};
-    Engine::Ease _easeType = Engine::Ease::Linear;
-    Ref<Engine::Button> _button;
     Ref<ButtonViewStates> _viewStates;
 
     float _closedSize = 0.0F;
-    Subscription _clicks;
 
-    ENGINE_FIELDS(SlideMenuButtonPortret, (), _slide, _openSize, _animationDuration, _easeType, _button, _viewStates)
+    ENGINE_FIELDS(SlideMenuButtonPortret, (SlideMenuButton), _slide, _openSize, _viewStates)
 };
 
 /// Keeps at most one of its category buttons open.

@@ -36,6 +36,27 @@ Ref<SpineSkinController> ASkinFactoryBase::Spawn(const Engine::Prefab& prefab) c
     return skin;
 }
 
+Task<> ASkinFactoryBase::LoadOnce()
+{
+    if (IsReady()) {
+        co_return;
+    }
+    if (_isLoading) {
+        while (_isLoading) {
+            co_await Engine::NextFrame();
+        }
+        co_return;
+    }
+    _isLoading = true;
+    try {
+        co_await Load();
+    } catch (...) {
+        _isLoading = false;
+        throw;
+    }
+    _isLoading = false;
+}
+
 EditorSkinFactory::EditorSkinFactory(Named<"setup", Asset<DefaultSpineSkinSetup>> setup,
                                      Named<"controllerTemplate", Engine::Prefab> controllerTemplate,
                                      Named<"uiControllerTemplate", Engine::Prefab> uiControllerTemplate,
@@ -45,13 +66,9 @@ EditorSkinFactory::EditorSkinFactory(Named<"setup", Asset<DefaultSpineSkinSetup>
       _items(std::move(items.value))
 {}
 
-// A build that throws leaves the factory unready, to be built again by the next call.
-Task<> EditorSkinFactory::Initialize()
+Task<> EditorSkinFactory::Load()
 {
-    if (!inited) {
-        _database = std::make_shared<SkinItemDatabase>(_items);
-        inited = true;
-    }
+    _database = std::make_shared<SkinItemDatabase>(_items);
     co_return;
 }
 
@@ -77,26 +94,9 @@ SkinFactory::SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std
       _uiLoader(_source)
 {}
 
-Task<> SkinFactory::Initialize()
+bool SkinFactory::IsReady() const
 {
-    if (_database && _database->IsDone() && _worldTemplate && _uiTemplate) {
-        co_return;
-    }
-    if (_isLoading) {
-        // One load for every caller: the later ones wait for the first.
-        while (_isLoading) {
-            co_await Engine::NextFrame();
-        }
-        co_return;
-    }
-    _isLoading = true;
-    try {
-        co_await Load();
-    } catch (...) {
-        _isLoading = false;
-        throw;
-    }
-    _isLoading = false;
+    return _database && _database->IsDone() && _worldTemplate && _uiTemplate;
 }
 
 Task<> SkinFactory::Load()

@@ -22,10 +22,19 @@ protected:
     /// slot; null while there is no database. Without a base-skin setup it wears no base skins.
     Ref<SpineSkinController> Spawn(const Engine::Prefab& prefab) const;
 
+    /// Loads until the factory is ready, with one load for every caller: a call made while a load runs waits for it,
+    /// and one made after a load that left the factory unready loads again.
+    Task<> LoadOnce();
+    virtual bool IsReady() const = 0;
+    virtual Task<> Load() = 0;
+
     Asset<DefaultSpineSkinSetup> _setup;
     Engine::Prefab _controllerTemplate;
     Engine::Prefab _uiControllerTemplate;
     std::shared_ptr<SkinItemDatabase> _database;
+
+private:
+    bool _isLoading = false;
 };
 
 /// Builds the database from items that its installer lists; nothing is loaded.
@@ -36,13 +45,16 @@ public:
                       Named<"uiControllerTemplate", Engine::Prefab> uiControllerTemplate,
                       Named<"items", std::vector<Asset<ASpineSkinItem>>> items);
 
-    Task<> Initialize() override;
+    Task<> Initialize() override { return LoadOnce(); }
     Ref<SpineSkinController> SpawnSkin() override { return Spawn(_controllerTemplate); }
     Ref<SpineSkinController> SpawnUISkin() override { return Spawn(_uiControllerTemplate); }
 
 private:
+    bool IsReady() const override { return _database != nullptr; }
+    /// A build that throws leaves the factory unready, to be built again by the next call.
+    Task<> Load() override;
+
     std::vector<Asset<ASpineSkinItem>> _items;
-    bool inited = false;
 };
 
 /// Loads the template of a character from remote content: the first file that carries both its tag and "Skin". It
@@ -94,12 +106,13 @@ public:
 
     /// Calls that overlap share one load. Ready once the database is loaded and both templates are; a failed
     /// catalog logs "ERROR" and leaves the factory to try again at the next call.
-    Task<> Initialize() override;
+    Task<> Initialize() override { return LoadOnce(); }
     Ref<SpineSkinController> SpawnSkin() override;
     Ref<SpineSkinController> SpawnUISkin() override;
 
 private:
-    Task<> Load();
+    bool IsReady() const override;
+    Task<> Load() override;
 
     std::string _url;
     std::shared_ptr<Engine::RemoteContent> _source;
@@ -107,7 +120,6 @@ private:
     SkinLoader<SpineSkinController> _uiLoader;
     std::optional<Engine::Prefab> _worldTemplate;
     std::optional<Engine::Prefab> _uiTemplate;
-    bool _isLoading = false;
 };
 
 } // namespace Quorbel::Customization

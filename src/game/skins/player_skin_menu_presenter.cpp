@@ -52,6 +52,10 @@ void PlayerSkinMenuPresenter::Construct(Ref<ISkinFactory> factory, Ref<IDefaultS
 Task<> PlayerSkinMenuPresenter::Setup()
 {
     co_await _factory->Initialize();
+    // The screen may have been left while the wardrobe was loading.
+    if (IsDestroyed()) {
+        co_return;
+    }
     _database = _factory->Database();
 
     _character = _playerSkinService->GetPlayerSkin(true);

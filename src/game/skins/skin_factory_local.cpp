@@ -1,6 +1,5 @@
 #include "engine/assets/asset_type.hpp"
 #include "engine/assets/content_reference.hpp"
-#include "engine/async/wait.hpp"
 #include "framework/customization/skin_factories.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
 #include "game/skins/unlocks_manager.hpp"
@@ -24,35 +23,7 @@ public:
           _skinItemReferences(std::move(skinItemReferences.value))
     {}
 
-    Task<> Initialize() override
-    {
-        if (inited) {
-            co_return;
-        }
-        if (initStarted) {
-            // One load for every caller: the later ones wait for the first.
-            while (!inited) {
-                co_await Engine::NextFrame();
-            }
-            co_return;
-        }
-        initStarted = true;
-        std::vector<Asset<ASpineSkinItem>> items;
-        for (const auto& reference : _skinItemReferences) {
-            try {
-                Asset<ASpineSkinItem> item = co_await reference.LoadAsync();
-                item->Initialize();
-                _loadedItems.push_back(item);
-                _loadedReferences.push_back(reference);
-                items.push_back(std::move(item));
-            } catch (const std::exception& error) {
-                // One item that cannot be read or prepared costs only itself.
-                Log::Error("[SkinFactory]: the wardrobe item {} is left out: {}", reference.Address(), error.what());
-            }
-        }
-        _database = std::make_shared<SkinItemDatabase>(std::move(items));
-        inited = true;
-    }
+    Task<> Initialize() override { return LoadOnce(); }
 
     Ref<SpineSkinController> SpawnSkin() override { return Spawn(_controllerTemplate); }
     Ref<SpineSkinController> SpawnUISkin() override { return Spawn(_uiControllerTemplate); }
@@ -65,11 +36,29 @@ public:
     }
 
 private:
+    bool IsReady() const override { return _database != nullptr; }
+
+    // The items one after another; one that cannot be read or prepared costs only itself.
+    Task<> Load() override
+    {
+        std::vector<Asset<ASpineSkinItem>> items;
+        for (const auto& reference : _skinItemReferences) {
+            try {
+                Asset<ASpineSkinItem> item = co_await reference.LoadAsync();
+                item->Initialize();
+                _loadedItems.push_back(item);
+                _loadedReferences.push_back(reference);
+                items.push_back(std::move(item));
+            } catch (const std::exception& error) {
+                Log::Error("[SkinFactory]: the wardrobe item {} is left out: {}", reference.Address(), error.what());
+            }
+        }
+        _database = std::make_shared<SkinItemDatabase>(std::move(items));
+    }
+
     References _skinItemReferences;
     std::vector<Asset<ASpineSkinItem>> _loadedItems;
     References _loadedReferences;
-    bool inited = false;
-    bool initStarted = false;
 };
 
 class SkinFactoryLocalAddresablesInstaller final : public Zarnoc::AScriptableInstaller {

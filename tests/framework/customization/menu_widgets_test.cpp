@@ -38,28 +38,24 @@ TEST_F(MenuWidgetsTest, AButtonShrinksWhilePressedThenSwellsAndSettles)
 
 TEST_F(MenuWidgetsTest, APanelKeepsOneCategoryOpen)
 {
-    LoadScene(R"(
-- name: Panel
-  SelectCategoryPanel: {_slideMenuButtons: [Hats, Tops]}
-- name: Hats
-  rect: {anchor: top-left, position: [0, 0], size: [200, 100]}
-  SlideMenuButtonPortret: {_slide: Hats/HatSlide, _button: Hats, _viewStates: Hats, _animationDuration: 0}
-  Button: {}
-  ButtonViewStates: {_frame: Hats/HatFrame, _arrow: Hats/HatArrow}
+    // A category button at `x`, with its sliding part, its frame and its arrow named after it.
+    const auto category = [](std::string_view name, std::string_view part, int x) {
+        return fmt::format(R"(
+- name: {0}
+  rect: {{anchor: top-left, position: [{2}, 0], size: [200, 100]}}
+  SlideMenuButtonPortret: {{_slide: {0}/{1}Slide, _button: {0}, _viewStates: {0}, _animationDuration: 0}}
+  Button: {{}}
+  ButtonViewStates: {{_frame: {0}/{1}Frame, _arrow: {0}/{1}Arrow}}
   children:
-    - {name: HatSlide, rect: {anchor: top-left, size: [200, 100]}}
-    - {name: HatFrame, Image: {}}
-    - {name: HatArrow}
-- name: Tops
-  rect: {anchor: top-left, position: [300, 0], size: [200, 100]}
-  SlideMenuButtonPortret: {_slide: Tops/TopSlide, _button: Tops, _viewStates: Tops, _animationDuration: 0}
-  Button: {}
-  ButtonViewStates: {_frame: Tops/TopFrame, _arrow: Tops/TopArrow}
-  children:
-    - {name: TopSlide, rect: {anchor: top-left, size: [200, 100]}}
-    - {name: TopFrame, Image: {}}
-    - {name: TopArrow}
-)");
+    - {{name: {1}Slide, rect: {{anchor: top-left, size: [200, 100]}}}}
+    - {{name: {1}Frame, Image: {{}}}}
+    - {{name: {1}Arrow}}
+)",
+                           name, part, x);
+    };
+    LoadScene("\n- {name: Panel, SelectCategoryPanel: {_slideMenuButtons: [Hats, Tops]}}" + category("Hats", "Hat", 0) +
+              category("Tops", "Top", 300));
+
     RunFrames();
     const auto open = [](std::string_view name) { return Get<SlideMenuButtonPortret>(name).IsOpen(); };
     const Vec2 hats = BoundsOf("Hats").Center();

@@ -39,6 +39,27 @@ TEST_F(Streams, OperatorsKeepTheirStateForEachSubscriberAndPassOnTheEnd)
     EXPECT_EQ(Heard(stream).completions, 1);
 }
 
+TEST_F(Streams, AMergeHearsEveryStreamUntilItIsDisposedAndEndsWhenAllHaveEnded)
+{
+    Subject<int> first;
+    Subject<int> second;
+    const auto merged = Engine::Merge<int>({first.AsObservable(), second.AsObservable()});
+    std::optional<Heard> heard(std::in_place, merged);
+    const Heard toTheEnd(merged);
+    first.Emit(1);
+    second.Emit(2);
+    first.Complete();
+    EXPECT_EQ(toTheEnd.completions, 0);
+    EXPECT_THAT(heard->values, ElementsAre(1, 2));
+    heard.reset();
+    second.Emit(3);
+    second.Complete();
+
+    EXPECT_THAT(toTheEnd.values, ElementsAre(1, 2, 3));
+    EXPECT_EQ(toTheEnd.completions, 1);
+    EXPECT_EQ(Heard(Engine::Merge<int>({})).completions, 1);
+}
+
 TEST_F(Streams, AListenerAddedDuringDeliveryWaitsAndOneThatThrowsStopsNobody)
 {
     Subject<int> subject;

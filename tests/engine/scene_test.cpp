@@ -318,5 +318,22 @@ TEST_F(SceneTrees, ARectangleFollowsEveryChangeAboveIt)
     EXPECT_THROW(ObjectNamed("Panel").SetParent(a), std::logic_error);
 }
 
+TEST_F(SceneTrees, ARootMovesIntoAnotherSceneAndGoesWithIt)
+{
+    const Ref<Scene> home = LoadScene("[{name: Spawned, rect: {size: 10}}]");
+    const Ref<Scene> stage = LoadScene("[{name: Stage, rect: {anchor: top-left, size: 40, position: [100, 200]}}]");
+
+    SceneObject& spawned = *home->roots.front();
+    spawned.SetParent(ObjectNamed("Stage"));
+    spawned.Transform().SetWorldPosition({120, 220});
+
+    EXPECT_TRUE(home->roots.empty());
+    EXPECT_THAT(BoundsOf(spawned), ElementsAre(115, 215, 10, 10));
+    const Ref<SceneObject> moved(spawned);
+    Runtime::Get<SceneManager>().UnloadAsync(stage).Forget();
+    RunFrames(2);
+    EXPECT_FALSE(moved);
+}
+
 } // namespace
 } // namespace Testing

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace Engine {
 
@@ -123,5 +124,27 @@ private:
 
     Source _source;
 };
+
+/// The happenings of every stream, as each comes. It completes when all of them have.
+template <class... Args>
+Observable<Args...> Merge(std::vector<Observable<Args...>> streams)
+{
+    return Observable<Args...>([streams = std::move(streams)](const Observer<Args...>& observer) {
+        auto open = std::make_shared<std::size_t>(streams.size());
+        if (*open == 0) {
+            observer.Complete();
+            return Subscription();
+        }
+        auto subscriptions = std::make_shared<std::vector<Subscription>>();
+        for (const auto& stream : streams) {
+            subscriptions->push_back(stream.Subscribe(observer.onNext, [observer, open] {
+                if (--*open == 0) {
+                    observer.Complete();
+                }
+            }));
+        }
+        return Subscription([subscriptions] { subscriptions->clear(); });
+    });
+}
 
 } // namespace Engine

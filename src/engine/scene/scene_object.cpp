@@ -35,12 +35,26 @@ void SceneObject::Adopt(std::shared_ptr<SceneObject> child)
     adopted.RefreshActivity();
 }
 
+// A root leaves its scene's list of roots; one that no scene holds any more is on its way out.
 void SceneObject::SetParent(SceneObject& parent)
 {
-    if (!_parent || parent.IsWithin(*this)) {
+    if (parent.IsWithin(*this)) {
         throw std::logic_error("'" + _name + "' cannot move under '" + parent._name + "'");
     }
-    parent.Adopt(Detach());
+    if (_parent) {
+        parent.Adopt(Detach());
+        return;
+    }
+    for (const auto& scene : Runtime::Get<SceneManager>()._scenes) {
+        auto& roots = scene->roots;
+        if (const auto root = std::ranges::find(roots, this, &std::shared_ptr<SceneObject>::get); root != roots.end()) {
+            auto self = std::move(*root);
+            roots.erase(root);
+            parent.Adopt(std::move(self));
+            return;
+        }
+    }
+    throw std::logic_error("'" + _name + "' is in no scene, and cannot move under '" + parent._name + "'");
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index)

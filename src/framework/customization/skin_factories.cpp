@@ -16,7 +16,7 @@ ASkinFactoryBase::ASkinFactoryBase(Asset<DefaultSpineSkinSetup> setup, Engine::P
       _uiControllerTemplate(std::move(uiControllerTemplate))
 {}
 
-Ref<SpineSkinController> ASkinFactoryBase::Spawn(const Engine::Prefab& prefab) const
+Ref<SpineSkinController> ASkinFactoryBase::Spawn(const Engine::Prefab& prefab)
 {
     if (!_database) {
         return nullptr;
@@ -32,8 +32,17 @@ Ref<SpineSkinController> ASkinFactoryBase::Spawn(const Engine::Prefab& prefab) c
         throw std::invalid_argument(
             fmt::format("the character template {} has no SpineSkinController", prefab.Address()));
     }
-    skin->Setup(_database, _setup ? _setup->BaseSkins() : std::vector<std::string>{});
+    Prepare(*skin);
     return skin;
+}
+
+bool ASkinFactoryBase::Prepare(SpineSkinController& skin)
+{
+    if (!_database) {
+        return false;
+    }
+    skin.Setup(_database, _setup ? _setup->BaseSkins() : std::vector<std::string>{});
+    return true;
 }
 
 Task<> ASkinFactoryBase::LoadOnce()

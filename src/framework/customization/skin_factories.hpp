@@ -13,6 +13,7 @@ namespace Quorbel::Customization {
 class ASkinFactoryBase : public ISkinFactory {
 public:
     std::shared_ptr<SkinItemDatabase> Database() const override { return _database; }
+    bool Prepare(SpineSkinController& skin) override;
 
 protected:
     ASkinFactoryBase(Asset<DefaultSpineSkinSetup> setup, Engine::Prefab controllerTemplate,
@@ -20,7 +21,7 @@ protected:
 
     /// A copy of the template at the root of the newest scene, dressed in the base skins and the first item of every
     /// slot; null while there is no database. Without a base-skin setup it wears no base skins.
-    Ref<SpineSkinController> Spawn(const Engine::Prefab& prefab) const;
+    Ref<SpineSkinController> Spawn(const Engine::Prefab& prefab);
 
     /// Loads until the factory is ready, with one load for every caller: a call made while a load runs waits for it,
     /// and one made after a load that left the factory unready loads again.

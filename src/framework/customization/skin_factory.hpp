@@ -26,6 +26,8 @@ public:
     virtual Ref<SpineSkinController> SpawnSkin() = 0;
     /// The same for the interface's canvas.
     virtual Ref<SpineSkinController> SpawnUISkin() = 0;
+    /// Sets up a character that a scene already holds as a spawned one is set up; false before the database is built.
+    virtual bool Prepare(SpineSkinController& skin) = 0;
 };
 
 /// Which item a slot wears by default.

@@ -9,6 +9,8 @@
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/menu_popups.hpp"
 #include "game/navigation/our_games_screen.hpp"
+#include "game/navigation/player_avatar_screen.hpp"
+#include "game/navigation/player_customization_screen.hpp"
 #include "game/navigation/roadmap_screen.hpp"
 #include "game/navigation/room_screen.hpp"
 #include "game/navigation/screen_services.hpp"
@@ -50,6 +52,8 @@ private:
         screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         screens->RegisterScene<IRoadmapScreen>(_roadmapScreenScene);
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
+        screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
+        screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
         return screens;
     }
 
@@ -77,6 +81,8 @@ private:
     Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _roadmapScreenScene;
     Engine::SceneReference _roomScreenScene;
+    Engine::SceneReference _playerAvatarScreen;
+    Engine::SceneReference _customizationScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -96,6 +102,8 @@ private:
                   _mainMenuScreen,
                   _roadmapScreenScene,
                   _roomScreenScene,
+                  _playerAvatarScreen,
+                  _customizationScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

@@ -7,6 +7,7 @@
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/player_avatar_screen.hpp"
+#include "game/navigation/player_customization_screen.hpp"
 #include "game/navigation/room_screen.hpp"
 #include "game/roadmap/bank/bank_brain.hpp"
 #include "game/roadmap/roadmap_brain.hpp"
@@ -36,6 +37,7 @@ public:
             throw std::logic_error("Already initialized");
         }
         _mainMenuButton->OnClick().Subscribe([this] { OpenMainMenu(); }).AddTo(*this);
+        _customizationMenuButton->OnClick().Subscribe([this] { OpenAvatarCustomization(); }).AddTo(*this);
         // The street keeps these for as long as it lives, which may be a moment longer than the screen.
         _brain->LoadMap(
             [screen = Ref<RoadmapScreen>(*this)](Asset<Balancer> balancer) {
@@ -83,6 +85,25 @@ private:
         }
     }
 
+    void OpenAvatarCustomization()
+    {
+        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
+            _soundService->PlaySound(ESoundType::UiClick);
+            ShowCustomization().Forget();
+        }
+    }
+
+    Task<> ShowCustomization()
+    {
+        co_await MoveTo<IPlayerCustomizationScreen>(true, std::bind_front(SetupCustomScreen, _mainScreenService));
+        VisualCloudsBlocker::Uncover().Forget();
+    }
+
+    static void SetupCustomScreen(const Ref<IMainScreenService>& mainScreenService, IPlayerCustomizationScreen& screen)
+    {
+        CloseGoesBackTo<IRoadmapScreen>(mainScreenService, screen);
+    }
+
     /// Always open: also in the middle of a narrative, which it cuts short, or of another move, which it overtakes.
     void OpenMainMenu()
     {
@@ -105,6 +126,7 @@ private:
     Ref<RoadmapBrain> _brain;
     Ref<BankBrain> _bankBrain;
     Ref<Engine::Button> _mainMenuButton;
+    Ref<Engine::Button> _customizationMenuButton;
     Ref<Engine::ScrollView> roadmapScrollView;
 
     Ref<IMainScreenService> _mainScreenService;
@@ -114,7 +136,7 @@ private:
     bool _isOpenProcess = false;
     bool _initialized = false;
 
-    ENGINE_FIELDS(RoadmapScreen, (), _brain, _bankBrain, _mainMenuButton, roadmapScrollView)
+    ENGINE_FIELDS(RoadmapScreen, (), _brain, _bankBrain, _mainMenuButton, _customizationMenuButton, roadmapScrollView)
 };
 ENGINE_REGISTER_COMPONENT(RoadmapScreen);
 

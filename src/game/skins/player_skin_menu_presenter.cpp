@@ -1,5 +1,7 @@
 #include "game/skins/player_skin_menu_presenter.hpp"
 
+#include "framework/customization/skin_menu_presenter.hpp"
+
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -14,26 +16,6 @@ using Customization::IColorCustomizableItem;
 using Customization::MultiColorSkinItem;
 using Customization::SkinMenuItem;
 using Customization::SkinMenuTab;
-
-namespace {
-
-/// Moves an object under another, where it stands on screen.
-void PlaceUnder(Engine::SceneObject& object, Engine::SceneObject& parent)
-{
-    const Engine::Vec2 position = object.Transform().WorldPosition();
-    object.SetParent(parent);
-    object.Transform().SetWorldPosition(position);
-}
-
-template <class T>
-Ref<T> Make(const Engine::Prefab& prefab, Engine::SceneObject& parent)
-{
-    const auto object = Engine::Instantiate(prefab, parent);
-    object->Transform().SetScale(1.0F);
-    return object->GetComponent<T>();
-}
-
-} // namespace
 
 void PlayerSkinMenuPresenter::Construct(Ref<ISkinFactory> factory, Ref<IDefaultSkinService> defaultSkinService,
                                         Ref<IPlayerSkinService> playerSkinService,
@@ -60,7 +42,7 @@ Task<> PlayerSkinMenuPresenter::Setup()
 
     _character = _playerSkinService->GetPlayerSkin(true);
     _character->PlayAnimation(IdleAnim, 0, true);
-    PlaceUnder(_character->Object(), *_skinRoot);
+    Customization::StandOn(_character->Object(), *_skinRoot);
 
     _closeColorPanelButton->OnClick().Subscribe([this] { CloseColorCustomization(); }).AddTo(*this);
     _resetButton->OnClick().Subscribe([this] { Reset(); }).AddTo(*this);
@@ -86,7 +68,7 @@ Task<> PlayerSkinMenuPresenter::Setup()
             break;
         }
         // A tab of no area still needs a place in the tree: it stands under the presenter, out of every area.
-        const auto tab = Make<SkinMenuTab>(_tabTemplate, container ? *container : Object());
+        const auto tab = Customization::MakeMenuPiece<SkinMenuTab>(_tabTemplate, container ? *container : Object());
         tab->SetSprite(entry->Sprite);
         tab->SetSlot(slot);
         if (container) {
@@ -156,7 +138,7 @@ void PlayerSkinMenuPresenter::SetActiveSlot(const std::string& slot)
         if (item->Hidden()) {
             continue;
         }
-        const auto cell = Make<SkinMenuItem>(_itemTemplate, *_itemContainer);
+        const auto cell = Customization::MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_itemContainer);
         _items.push_back(cell);
         cell->SetSprite(item->Sprite());
         if (item->Id() == worn) {
@@ -221,7 +203,7 @@ void PlayerSkinMenuPresenter::OpenColorCustomization(const std::string& slot, co
     }
     const auto multiColor = std::dynamic_pointer_cast<MultiColorSkinItem>(item);
     for (const std::string& colorId : colored->GetAllColorIds()) {
-        const auto cell = Make<SkinMenuItem>(_itemTemplate, *_colorContainer);
+        const auto cell = Customization::MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_colorContainer);
         _colors.push_back(cell);
         cell->SetId(colorId);
         cell->SetLockedState(false);

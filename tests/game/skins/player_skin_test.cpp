@@ -73,6 +73,13 @@ struct FakeSkinFactory final : ISkinFactory {
     std::shared_ptr<SkinItemDatabase> Database() const override { return database; }
     Ref<SpineSkinController> SpawnSkin() override { return Spawn(); }
     Ref<SpineSkinController> SpawnUISkin() override { return Spawn(); }
+    bool Prepare(SpineSkinController& skin) override
+    {
+        if (database) {
+            skin.Setup(database, {});
+        }
+        return database != nullptr;
+    }
 
     void MakeReady()
     {

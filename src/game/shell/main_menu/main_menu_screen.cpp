@@ -80,14 +80,9 @@ private:
         VisualCloudsBlocker::Uncover().Forget();
     }
 
-    /// This menu is long gone when that screen closes, so a fresh one is loaded.
     static void SetupCustomScreen(const Ref<IMainScreenService>& mainScreenService, IPlayerCustomizationScreen& screen)
     {
-        screen.Add(screen.OnCloseButton().Subscribe([mainScreenService] {
-            if (!VisualCloudsBlocker::CloudsInProgress()) {
-                MoveBehindCloud<IMainMenuScreen>(mainScreenService).Forget();
-            }
-        }));
+        CloseGoesBackTo<IMainMenuScreen>(mainScreenService, screen);
     }
 
     Ref<Engine::Button> _settingsButton;

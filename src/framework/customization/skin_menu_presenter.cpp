@@ -14,7 +14,7 @@ void StandOn(Engine::SceneObject& character, Engine::SceneObject& stand)
     character.Transform().SetWorldPosition(stand.Transform().WorldPosition());
 }
 
-// Each tab and cell is injected by this scene's container as it is made, as every copy of a template is.
+// Each tab and cell is injected by this scene's container as it is made.
 void SkinMenuPresenter::Build()
 {
     _closeColorPanelButton->OnClick().Subscribe([this] { CloseColorCustomization(); }).AddTo(*this);
@@ -40,7 +40,7 @@ void SkinMenuPresenter::Build()
             break;
         }
         // A tab of no area still needs a place in the tree: it stands under the presenter, out of every area.
-        const auto tab = MakeMenuPiece<SkinMenuTab>(_tabTemplate, container ? *container : Object());
+        const auto tab = MakeMenuPiece<SkinMenuTab>(_tabTemplate, container ? *container : Object(), &*_container);
         if (const auto sprite = _config->GetSpriteForSlot(slot)) {
             tab->SetSprite(*sprite);
         }
@@ -74,7 +74,7 @@ void SkinMenuPresenter::SetActiveSlot(const std::string& slot)
         if (item->Hidden()) {
             continue;
         }
-        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_itemContainer);
+        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_itemContainer, &*_container);
         _items.push_back(cell);
         const std::string id = item->Id();
         cell->SetSprite(item->Sprite());
@@ -128,7 +128,7 @@ void SkinMenuPresenter::OpenColorCustomization(const std::string& slot, const st
         return;
     }
     for (const std::string& colorId : colored->GetAllColorIds()) {
-        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_colorContainer);
+        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_colorContainer, &*_container);
         _colors.push_back(cell);
         cell->SetId(colorId);
         cell->SetSprite(colored->GetSprite(colorId));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/scope.hpp"
 #include "framework/customization/skin_menu.hpp"
 
 #include <functional>
@@ -17,20 +18,29 @@ class IDefaultSkinService;
 /// Puts a character on its stand: a child of `stand`, with its own pivot (his feet) on the stand's.
 void StandOn(Engine::SceneObject& character, Engine::SceneObject& stand);
 
-/// A copy of a cell or tab template as the last child of `parent`, at its natural size.
+/// A copy of a cell or tab template as the last child of `parent`, at its natural size; injected by `container` when
+/// one is given.
 template <class T>
-Ref<T> MakeMenuPiece(const Engine::Prefab& prefab, Engine::SceneObject& parent)
+Ref<T> MakeMenuPiece(const Engine::Prefab& prefab, Engine::SceneObject& parent, Engine::Container* container = nullptr)
 {
-    const auto object = Engine::Instantiate(prefab, parent);
+    const auto object = Engine::Instantiate(prefab, parent, [container](Engine::SceneObject& copy) {
+        if (container) {
+            Engine::InjectTree(*container, copy);
+        }
+    });
     object->Transform().SetScale(1.0F);
-    return object->GetComponent<T>();
+    return object->template GetComponent<T>();
 }
 
 /// The wardrobe's menu for any character it is given: tabs by area, the open slot's items and a colour panel. It
 /// dresses the character and saves nothing; no slot is open until a tab is clicked.
 class SkinMenuPresenter final : public Engine::Component {
 public:
-    void Construct(Ref<IDefaultSkinService> defaultSkinService) { _defaultSkinService = std::move(defaultSkinService); }
+    void Construct(Ref<IDefaultSkinService> defaultSkinService, Ref<Engine::Container> container)
+    {
+        _defaultSkinService = std::move(defaultSkinService);
+        _container = std::move(container);
+    }
 
     /// Builds the menu for `skin`, which must last as long as the menu, from the items of `database`.
     template <class TItem>
@@ -81,6 +91,7 @@ private:
     std::vector<Ref<SkinMenuItem>> _colors;
 
     Ref<IDefaultSkinService> _defaultSkinService;
+    Ref<Engine::Container> _container;
     ISkin* _skin = nullptr;
     std::function<std::vector<std::shared_ptr<ISkinItemDefinition>>(const std::string&)> _itemsForSlot;
     std::function<std::shared_ptr<ISkinItemDefinition>(const std::string&, const std::string&)> _itemById;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/scope.hpp"
 #include "game/navigation/visual_clouds_blocker.hpp"
 #include "game/rooms/boosters/boosters_shop.hpp"
 #include "game/rooms/props/props_brain.hpp"
@@ -17,9 +18,10 @@ constexpr Seconds FurnishingTime = 500ms;
 
 ENGINE_REGISTER_COMPONENT(TestStarter);
 
-void TestStarter::Construct(Ref<ISaveService> saveService, Ref<IBusService> busService,
-                            Ref<RoomNarrativeRecordPlayer> roomNarrative)
+void TestStarter::Construct(Ref<Engine::Container> container, Ref<ISaveService> saveService,
+                            Ref<IBusService> busService, Ref<RoomNarrativeRecordPlayer> roomNarrative)
 {
+    _container = std::move(container);
     _saveService = std::move(saveService);
     _busService = std::move(busService);
     _roomNarrative = std::move(roomNarrative);
@@ -30,7 +32,11 @@ Task<> TestStarter::Build(Asset<Balancer> data)
     // The screen is shown by then, and its loading does not share a frame with that of the props.
     co_await NextFrame(Lifetime());
 
-    const auto props = Engine::Instantiate(data->Props(), *_parent)->GetComponent<PropsBrain>();
+    // The props are injected as the rest of the room was: Reru among them dresses in the player's look.
+    const auto props =
+        Engine::Instantiate(data->Props(), *_parent, [this](Engine::SceneObject& copy) {
+            Engine::InjectTree(*_container, copy);
+        })->GetComponent<PropsBrain>();
     const auto saveData = std::make_shared<RoomProps>(LoadRoomProps(*_saveService, data->RoomName()));
     props->Configure({.saveData = saveData, .balancer = data, .localRoomShop = _roomShop}, _busService);
     _boardsShop->Configure(data);

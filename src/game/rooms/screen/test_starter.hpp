@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/container.hpp"
 #include "engine/scene/component.hpp"
 #include "game/economy/balance/balancer.hpp"
 #include "game/economy/bus_service.hpp"
@@ -13,7 +14,7 @@ class LocalRoomShop;
 /// Builds a room into the room screen, from the prefab whose address is the room's name.
 class TestStarter final : public Engine::Component {
 public:
-    void Construct(Ref<ISaveService> saveService, Ref<IBusService> busService,
+    void Construct(Ref<Engine::Container> container, Ref<ISaveService> saveService, Ref<IBusService> busService,
                    Ref<RoomNarrativeRecordPlayer> roomNarrative);
 
     /// Ends when the cloud has been told to go and the room's story has had its cue.
@@ -26,6 +27,7 @@ private:
     /// What the first tip spotlights.
     Ref<Engine::SceneObject> _startRoomRectTip;
 
+    Ref<Engine::Container> _container;
     Ref<ISaveService> _saveService;
     Ref<IBusService> _busService;
     Ref<RoomNarrativeRecordPlayer> _roomNarrative;

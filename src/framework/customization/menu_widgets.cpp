@@ -51,12 +51,16 @@ Task<> ButtonScaleAnimation::Release()
     _isAnimating = false;
 }
 
-// A later scale takes over from one still running, from where it stands.
+// A later scale takes over from one still running, from where it stands. A button that goes, as a menu's cells do
+// when the menu is built again, ends the whole press with it.
 Task<> ButtonScaleAnimation::ScaleTo(Engine::Vec2 target)
 {
     try {
         co_await Engine::TweenScale(Object(), target, {.duration = animationDuration, .ease = Engine::Ease::Linear});
     } catch (const Engine::OperationCanceled&) {
+        if (IsDestroyed()) {
+            throw;
+        }
     }
 }
 

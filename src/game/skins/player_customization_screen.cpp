@@ -1,7 +1,8 @@
+#include "game/navigation/player_customization_screen.hpp"
+
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
-#include "game/navigation/player_customization_screen.hpp"
 #include "game/skins/player_skin_menu_presenter.hpp"
 
 namespace Quorbel::Rerudar::View {

@@ -1,11 +1,10 @@
 #include "game/skins/player_skin_menu_presenter.hpp"
 
-#include "framework/customization/skin_menu_presenter.hpp"
-
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "framework/customization/skin_menu_presenter.hpp"
 
 namespace Quorbel::Rerudar {
 

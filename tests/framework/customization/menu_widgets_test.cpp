@@ -14,7 +14,7 @@ using Engine::Vec2;
 
 const Vec2 Middle{540, 960};
 
-class MenuWidgetsTest : public UiTest {};
+class MenuWidgetsTest : public Testing::UiTest {};
 
 TEST_F(MenuWidgetsTest, AButtonShrinksWhilePressedThenSwellsAndSettles)
 {
@@ -34,6 +34,18 @@ TEST_F(MenuWidgetsTest, AButtonShrinksWhilePressedThenSwellsAndSettles)
     RunFor(0.12s);
     EXPECT_EQ(key.Transform().Scale(), Vec2(1));
     EXPECT_FALSE(Get<ButtonScaleAnimation>("Key").IsAnimating());
+}
+
+TEST_F(MenuWidgetsTest, AButtonThatGoesWhileItSwellsEndsQuietly)
+{
+    LoadScene(R"([{name: Key, rect: {size: 200}, Button: {_pressedScale: [1, 1]}, ButtonScaleAnimation: {}}])");
+    Down(Middle);
+    RunFrames();
+    Up(Middle);
+    RunFrames();
+    Object("Key").Destroy();
+    RunFor(0.3s);
+    EXPECT_THAT(TakeUnhandled(), testing::IsEmpty());
 }
 
 TEST_F(MenuWidgetsTest, APanelKeepsOneCategoryOpen)

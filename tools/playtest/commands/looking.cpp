@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/input/pressable.hpp"
 #include "engine/ui/label.hpp"
+#include "framework/customization/spine_skin_controller.hpp"
 #include "playtest/script/command.hpp"
 #include "playtest/target.hpp"
 
@@ -33,6 +34,20 @@ Ref<T> Seen(const Ref<SceneEntity>& entity)
     return object ? object->GetComponent<T>() : entity.As<T>();
 }
 
+/// What a dressed character wears, slot by slot: `hat=beanie:red top=tee_shirt`.
+std::string Look(const Quorbel::Customization::SpineSkinController& character)
+{
+    const auto& colours = character.GetSkinConfiguration().second;
+    std::string look;
+    for (const auto& [slot, item] : character.Items()) {
+        look += fmt::format("{}{}={}", look.empty() ? "" : " ", slot, item);
+        if (const auto colour = colours.find(item); colour != colours.end()) {
+            look += ":" + colour->second;
+        }
+    }
+    return look;
+}
+
 std::string Read(Driver& driver, Arguments& arguments)
 {
     driver.RequireRunning();
@@ -45,6 +60,9 @@ std::string Read(Driver& driver, Arguments& arguments)
     }
     if (const auto button = Seen<Pressable>(found)) {
         return button->Responds() ? "enabled" : "disabled";
+    }
+    if (const auto character = Seen<Quorbel::Customization::SpineSkinController>(found)) {
+        return Look(*character);
     }
     return "shown";
 }

@@ -33,10 +33,9 @@ Task<> TestStarter::Build(Asset<Balancer> data)
     co_await NextFrame(Lifetime());
 
     // The props are injected as the rest of the room was: Reru among them dresses in the player's look.
-    const auto props =
-        Engine::Instantiate(data->Props(), *_parent, [this](Engine::SceneObject& copy) {
-            Engine::InjectTree(*_container, copy);
-        })->GetComponent<PropsBrain>();
+    const auto props = Engine::Instantiate(data->Props(), *_parent, [this](Engine::SceneObject& copy) {
+                           Engine::InjectTree(*_container, copy);
+                       })->GetComponent<PropsBrain>();
     const auto saveData = std::make_shared<RoomProps>(LoadRoomProps(*_saveService, data->RoomName()));
     props->Configure({.saveData = saveData, .balancer = data, .localRoomShop = _roomShop}, _busService);
     _boardsShop->Configure(data);

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/image.hpp"
+#include "framework/customization/customization_screens.hpp"
 #include "game/game_test.hpp"
 #include "game/rewards/notification_service.hpp"
 #include "game/skins/player_skin_menu_presenter.hpp"
@@ -351,6 +352,77 @@ TEST_F(SkinMenuTest, ATabShowsItsSlotWithoutHiddenItemsAndLocksWhatIsNotWon)
     ASSERT_EQ(cells.size(), 2U);
     EXPECT_TRUE(cells[1]->Object().FindDescendant("Dot")->IsActiveSelf()) << "the crown is new";
     EXPECT_FALSE(cells[1]->Object().FindDescendant("Lock")->IsActiveSelf());
+}
+
+/// The wardrobe package's own menu, on the character of its test driver: it dresses and saves nothing.
+class PackageMenuTest : public SkinMenuTest {
+protected:
+    void SetUp() override
+    {
+        PlayerSkinTest::SetUp();
+        LoadScene(R"(
+- name: Driver
+  active: false
+  Canvas: {}
+  UiTest: {_presenter: Menu, _skinRoot: Stand}
+  children:
+    - name: Menu
+      SkinMenuPresenter:
+        {_config: test/menu, _headTabs: Head, _bodyTabs: Body, _attributeTabs: Attributes, _clothesTabs: Clothes,
+         _itemContainer: Items, _tabTemplate: test/tab, _itemTemplate: test/cell, _colorPanel: Colors,
+         _colorContainer: Colors/List, _closeColorPanelButton: Close, _resetButton: Reset}
+    - {name: Body, rect: {anchor: top-left, position: [0, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Head, rect: {anchor: top-left, position: [500, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Attributes}
+    - {name: Clothes}
+    - {name: Items, rect: {anchor: top-left, position: [0, 200], size: [600, 100]}, HorizontalLayout: {}}
+    - {name: Stand}
+    - name: Colors
+      active: false
+      rect: {anchor: top-left, position: [0, 400], size: [600, 300]}
+      children: [{name: List, rect: {anchor: top-left, size: [600, 100]}, HorizontalLayout: {}}]
+    - {name: Close, rect: {anchor: top-left, position: [0, 800], size: 100}, Button: {}}
+    - {name: Reset, rect: {anchor: top-left, position: [200, 800], size: 100}, Button: {}}
+)");
+        Engine::InjectTree(Find<::Zarnoc::SceneInstaller>()->GetContainer(), Object("Driver"));
+        Object("Driver").SetActive(true);
+        RunFrames();
+    }
+
+    static Customization::SkinMenuPresenter& Package()
+    {
+        return *Object("Menu").GetComponent<Customization::SkinMenuPresenter>();
+    }
+    static SpineSkinController& Character()
+    {
+        return *Object("Driver").GetComponent<Customization::UiTest>()->Character();
+    }
+};
+
+TEST_F(PackageMenuTest, OpensNoSlotUntilATabIsPressedAndDressesWithoutSaving)
+{
+    EXPECT_EQ(Object("Driver").GetComponent<Customization::UiTest>()->Character(), nullptr) << "still loading";
+    Factory().MakeReady();
+    RunFrames();
+    EXPECT_EQ(Package().CurrentSlot(), "");
+    EXPECT_TRUE(Cells("Items").empty());
+    Press(Object("Reset"));
+    EXPECT_EQ(Character().GetItemInSlot("top"), "plain") << "no slot is open to reset";
+
+    Press(*Object("Body").Children().front());
+    auto cells = Cells("Items");
+    ASSERT_EQ(cells.size(), 2U);
+    EXPECT_EQ(cells[1]->GetId(), "dungarees");
+    Press(cells[1]->Object());
+    Press(*cells[1]->Object().FindDescendant("Colors"));
+    Press(Cells("List")[1]->Object());
+    auto& figure = Character().SkeletonComponent().Figure();
+    EXPECT_EQ(figure.SlotColor(figure.Data().FindSlot("bottom").value()), *Engine::Color::Parse("#62B8F0"));
+
+    Press(cells[0]->Object());
+    Press(Object("Reset"));
+    EXPECT_EQ(Character().GetItemInSlot("top"), "dungarees");
+    EXPECT_EQ(Preferences().Read("playerSkinData"), std::nullopt);
 }
 
 /// The game's own wardrobe, loaded by its factory.

@@ -18,6 +18,8 @@ constexpr Sight Sights[] = {
     {"settings", "SettingsScreen"},
     {"roadmap", "RoadmapScreen"},
     {"room", "RoomScreen"},
+    {"wardrobe", "PlayerCustomizationScreen"},
+    {"avatar-room", "PlayerAvatarScreen"},
     {"prop-shop", "LocalRoomShop._shopPanel"},
     {"booster-shop", "BoostersShop._shopPanel"},
     {"bank", "BankBrain._canvasGroup"},

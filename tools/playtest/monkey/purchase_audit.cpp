@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Playtest {
 namespace {
 
@@ -41,18 +43,20 @@ int CountUpgrades(const std::map<std::string, int>& tapLevels)
     return upgrades;
 }
 
-/// The currencies that rose, when another fell in the same commit.
+/// The currencies that rose, when another fell in the same commit. Two exchanges made in one frame by two fingers may
+/// cross, each paying with what the other bought, so that every currency they touch ends lower: any purchase of the
+/// game spends one currency, so two that fell together were exchanged.
 int CountExchanges(const std::map<std::string, float>& before, const std::map<std::string, float>& after)
 {
     int rose = 0;
-    bool fell = false;
+    int fell = 0;
     for (const auto& [currency, balance] : after) {
         const auto was = before.find(currency);
         const float old = was == before.end() ? 0.0F : was->second;
         rose += balance > old ? 1 : 0;
-        fell = fell || balance < old;
+        fell += balance < old ? 1 : 0;
     }
-    return fell ? rose : 0;
+    return fell == 0 ? 0 : std::max(rose, fell - 1);
 }
 
 } // namespace

@@ -47,6 +47,8 @@ constexpr Signpost Signposts[] = {
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},
+    {"PlayerCustomizationScreen.CloseButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
+    {"PlayerAvatarScreen.ReturnButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
     {"RoomScreen._roadmapBtn[0]", Leads(Leads::Back | Leads::ToStreet)},
     {"RoadmapScreen._mainMenuButton", Leads::Back},
     {"MainMenuScreen._playButton", Leads(Leads::ToRoom | Leads::ToStreet)},

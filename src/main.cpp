@@ -8,6 +8,7 @@
 #include "platform/heap_reserve.hpp"
 #include "platform/log_output.hpp"
 #include "platform/main_loop.hpp"
+#include "platform/net/curl_http.hpp"
 #include "platform/sdl/sdl_device.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "platform/sdl/sdl_input.hpp"
@@ -39,6 +40,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .device = device,
         .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
         .adverts = std::make_shared<Platform::HouseAdverts>(),
+        .http = std::make_shared<Platform::CurlHttp>(),
         .sound = Platform::OpenAlSound::Open(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
@@ -48,6 +50,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .contentFolders = {Platform::ContentFolder()},
         .seed = std::random_device()(),
         .systemLanguage = Platform::SystemLanguage(),
+        .remote = {.catalogs = {{"wardrobe", Platform::WardrobeCatalog()}}, .dataFolder = Platform::DataFolder()},
     };
 
     Engine::Application application(ports, settings);

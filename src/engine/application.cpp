@@ -105,6 +105,7 @@ Application::Application(Ports ports, const ApplicationSettings& settings) : _po
     Runtime::Install<Time::WallClock>(_ports.clock);
     Runtime::Install<RandomGenerator>(settings.seed);
     Runtime::Install<Content>(settings.contentFolders);
+    Runtime::Install<RemoteSources>(settings.remote);
     Runtime::Install<AudioOutput>(_ports.sound);
     Runtime::Install<Localization>(_ports.preferences, settings.systemLanguage);
     if (_ports.glyphs) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/remote_sources.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/time/frame_loop.hpp"
 #include "engine/ports/ports.hpp"
@@ -18,6 +19,8 @@ struct ApplicationSettings {
     std::uint64_t seed = 1;
     /// The language code to start in, if the game has that language.
     std::string systemLanguage;
+    /// Remote content to use in place of parts of the game's own; none by default.
+    RemoteSources remote;
 };
 
 /// One run of the engine over a set of ports. It owns everything the run creates, waiting coroutines included, so after

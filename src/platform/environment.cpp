@@ -44,6 +44,11 @@ std::string CloudFolder()
     return Setting("RERUDAR_CLOUD_FOLDER", DataFolder());
 }
 
+std::string WardrobeCatalog()
+{
+    return Setting("RERUDAR_WARDROBE_CATALOG", "");
+}
+
 std::string PlayerName()
 {
     return Setting("USER", "Player");

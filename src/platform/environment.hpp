@@ -14,6 +14,10 @@ std::string DataFolder();
 /// folder.
 std::string CloudFolder();
 
+/// The address of a remote wardrobe catalog that `RERUDAR_WARDROBE_CATALOG` names, for the game to dress Reru from
+/// instead of its own wardrobe; empty for none.
+std::string WardrobeCatalog();
+
 /// The name under which the player is logged in to this machine.
 std::string PlayerName();
 

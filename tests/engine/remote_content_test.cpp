@@ -4,9 +4,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "support/engine_test.hpp"
 #include "support/fake_http.hpp"
+#include "support/png_bytes.hpp"
 #include "support/remote_catalog.hpp"
-
-#include <png.h>
 
 namespace Testing {
 namespace {
@@ -24,21 +23,6 @@ struct WardrobeItem final : AAsset {
 ENGINE_REGISTER_ASSET(WardrobeItem);
 
 constexpr const char* CatalogUrl = "https://cdn.test/v1/catalog.json";
-
-std::string PngOf(int width, int height)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 200);
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    return bytes;
-}
 
 class RemoteContentSource : public EngineTest {
 protected:
@@ -133,6 +117,21 @@ TEST_F(RemoteContentSource, ACachedFileIsNotDownloadedAgainEvenByTheNextRun)
     EXPECT_THAT(_http->requested, ElementsAre(CatalogUrl));
 }
 
+TEST_F(RemoteContentSource, AFileThatANewerCatalogChangedIsLoadedAnew)
+{
+    ASSERT_EQ(Publish(Wardrobe()).Status(), ContentStatus::Succeeded);
+    const auto before = Wait(Remote().Load<WardrobeItem>("skins/cape"));
+    ASSERT_EQ(before.Status(), ContentStatus::Succeeded) << before.Error();
+
+    RemoteCatalog newer;
+    newer.Add({"skins/cape.yaml", {"SkinItem"}, "{type: WardrobeItem, colour: green}"});
+    ASSERT_EQ(Publish(newer).Status(), ContentStatus::Succeeded);
+    const auto after = Wait(Remote().Load<WardrobeItem>("skins/cape"));
+    ASSERT_EQ(after.Status(), ContentStatus::Succeeded) << after.Error();
+    EXPECT_EQ(after.Result()->colour, "green");
+    EXPECT_EQ(before.Result()->colour, "blue") << "its holder keeps what it had";
+}
+
 TEST_F(RemoteContentSource, ACharacterTemplateBecomesASceneRoot)
 {
     ASSERT_EQ(Publish(Wardrobe()).Status(), ContentStatus::Succeeded);
@@ -158,6 +157,10 @@ TEST_F(RemoteContentSource, APictureIsDecodedIntoASprite)
     EXPECT_EQ(icon.Result().Size(), Vec2(3, 2));
     EXPECT_EQ(icon.Result().Address(), "skins/red_hat_icon");
     EXPECT_EQ(icon.Result().ReadPixels().pixels.size(), 3U * 2 * 4);
+    // Content loaded after it names it as it names any sprite, until it is released.
+    EXPECT_EQ(Sprite::Load("skins/red_hat_icon"), icon.Result());
+    Remote().Release("skins/red_hat_icon");
+    EXPECT_THAT(ErrorOf([] { Sprite::Load("skins/red_hat_icon"); }), HasSubstr("no sprite"));
 
     EXPECT_THAT(Wait(Remote().LoadSprite("skins/cape")).Error(), HasSubstr("is not a picture"));
 }

@@ -171,6 +171,8 @@ void Content::Provide(const std::string& address, const std::string& text, const
     }
     Node document = ParseYaml(text, source, _theme);
     _documents.insert_or_assign(file, std::move(document));
+    // What is loaded from now on comes from the new text; holders of what came from an older one keep it.
+    _assets.erase(address);
 }
 
 void Content::Withdraw(const std::string& address)

@@ -61,8 +61,9 @@ public:
     /// always there. It stands beside the same question asked of remote content.
     static std::uint64_t DownloadSize(std::string_view) { return 0; }
 
-    /// Makes a YAML text the file at an address, as if it lay in the content folder. Remote content hands over what it
-    /// has downloaded this way. Throws when the text does not parse, or when the game's own content has that address.
+    /// Makes a YAML text the file at an address, as if it lay in the content folder, in place of any text provided
+    /// before. Remote content hands over what it has downloaded this way. Throws when the text does not parse, or when
+    /// the game's own content has that address.
     void Provide(const std::string& address, const std::string& text, const std::string& source);
 
     /// Forgets a text that was provided. Assets already loaded from it stay with their holders.

@@ -149,7 +149,10 @@ struct RemoteContent::Shared {
     std::set<HttpTransferId> transfers;
     /// The downloads under way, by name, and the bytes each has received.
     std::map<std::string, std::pair<ContentOperation<>, std::shared_ptr<std::uint64_t>>, std::less<>> downloads;
-    std::set<std::string, std::less<>> provided;
+    /// The YAML files handed to `Content`, by address, with the hash of the text that was handed over.
+    std::map<std::string, std::string, std::less<>> provided;
+    /// The pictures that content may name, since they were loaded.
+    std::set<std::string, std::less<>> pictures;
     std::uint64_t temporaryFiles = 0;
 
     fs::path CachePath(const RemoteEntry& entry) const { return fs::path(settings.cacheFolder) / entry.name; }
@@ -291,7 +294,9 @@ Task<> FinishFetch(std::shared_ptr<RemoteContent::Shared> shared, std::vector<Re
     }
     try {
         for (const RemoteEntry& entry : entries) {
-            if (!IsYaml(entry) || shared->provided.contains(entry.address)) {
+            // A file that a newer catalog changed is handed over again.
+            if (const auto given = shared->provided.find(entry.address);
+                !IsYaml(entry) || (given != shared->provided.end() && given->second == entry.sha256)) {
                 continue;
             }
             const auto bytes = ReadBytes(shared->CachePath(entry));
@@ -299,7 +304,7 @@ Task<> FinishFetch(std::shared_ptr<RemoteContent::Shared> shared, std::vector<Re
                 throw std::runtime_error(fmt::format("'{}' has left the cache", entry.name));
             }
             Runtime::Get<Content>().Provide(entry.address, std::string(bytes->begin(), bytes->end()), entry.name);
-            shared->provided.insert(entry.address);
+            shared->provided.insert_or_assign(entry.address, entry.sha256);
         }
         operation.Succeed();
     } catch (const std::exception& error) {
@@ -462,7 +467,10 @@ ContentOperation<Sprite> RemoteContent::LoadSprite(std::string address)
         if (!picture) {
             throw std::runtime_error(fmt::format("'{}' is not a PNG picture that can be shown", entry->name));
         }
-        return Sprite::FromBitmap(address, std::move(*picture));
+        Sprite sprite = Sprite::FromBitmap(address, std::move(*picture));
+        Sprite::Provide(sprite);
+        shared->pictures.insert(address);
+        return sprite;
     }).Forget();
     return operation;
 }
@@ -471,6 +479,9 @@ void RemoteContent::Release(const std::string& address)
 {
     if (_shared->provided.erase(address)) {
         Runtime::Get<Content>().Withdraw(address);
+    }
+    if (_shared->pictures.erase(address)) {
+        Sprite::Withdraw(address);
     }
 }
 

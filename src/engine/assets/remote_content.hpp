@@ -82,11 +82,11 @@ public:
     /// A YAML file that describes one object, for `Instantiate`.
     ContentOperation<Prefab> LoadTemplate(std::string address);
 
-    /// A PNG file, decoded.
+    /// A PNG file, decoded. Content loaded after it may name it by its address, as it names any sprite.
     ContentOperation<Sprite> LoadSprite(std::string address);
 
-    /// Has `Content` forget a YAML file that was fetched. What was loaded from it stays with its holders, and the file
-    /// stays in the cache.
+    /// Has `Content` forget a YAML file that was fetched, or a picture that was loaded. What was loaded from it stays
+    /// with its holders, and the file stays in the cache.
     void Release(const std::string& address);
 
     struct Shared;

@@ -27,6 +27,11 @@ private:
     std::map<std::string, std::weak_ptr<Atlas>> _atlases;
 };
 
+/// Pictures decoded at run time that content may name.
+struct ProvidedSprites {
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
 } // namespace
 
 Sprite Sprite::Load(std::string_view address)
@@ -37,9 +42,28 @@ Sprite Sprite::Load(std::string_view address)
         sprite._entry = sprite._atlas ? sprite._atlas->Find(address.substr(slash + 1)) : nullptr;
     }
     if (!sprite._entry) {
+        const auto& provided = Runtime::Get<ProvidedSprites>().sprites;
+        if (const auto found = provided.find(address); found != provided.end()) {
+            return found->second;
+        }
         throw std::runtime_error(fmt::format("there is no sprite '{}'", address));
     }
     return sprite;
+}
+
+void Sprite::Provide(const Sprite& sprite)
+{
+    if (sprite) {
+        Runtime::Get<ProvidedSprites>().sprites.insert_or_assign(sprite.Address(), sprite);
+    }
+}
+
+void Sprite::Withdraw(std::string_view address)
+{
+    auto& provided = Runtime::Get<ProvidedSprites>().sprites;
+    if (const auto found = provided.find(address); found != provided.end()) {
+        provided.erase(found);
+    }
 }
 
 Sprite Sprite::FromBitmap(const std::string& address, Bitmap picture)

@@ -23,8 +23,13 @@ public:
     /// Throws when there is no sprite at the address.
     static Sprite Load(std::string_view address);
 
-    /// A picture that was decoded at run time, under an address of its own. It is not found by `Load`.
+    /// A picture that was decoded at run time, under an address of its own. It is not found by `Load` until it is
+    /// provided.
     static Sprite FromBitmap(const std::string& address, Bitmap picture);
+    /// Lets `Load`, and so a field of content, find such a picture by its address until it is withdrawn. A sprite of
+    /// the game's own atlases keeps its address.
+    static void Provide(const Sprite& sprite);
+    static void Withdraw(std::string_view address);
     void ReadFrom(const Node& node, const ContentContext& context);
 
     explicit operator bool() const { return _atlas != nullptr; }

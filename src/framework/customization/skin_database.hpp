@@ -36,21 +36,39 @@ public:
         _isLoaded = true;
     }
 
-    /// Loads every item that carries the label, and registers, prepares and files each. A failed load registers
-    /// nothing and leaves the database not loaded, to be tried again.
+    /// Loads every item that carries the label, and registers, prepares and files each. An item that cannot be loaded
+    /// or prepared is logged and left out. When the label has items and none of them loads, nothing is registered and
+    /// the database stays not loaded, to be tried again.
     Task<> DownloadAndLoadItemsAsync(std::string label)
     {
         if (!_source) {
             Log::Error("Failed to download and load ASpineSkinItem assets.");
             co_return;
         }
-        _handle = _source->LoadLabels<TSkinItem>({label});
-        co_await _handle->Completion();
-        if (_handle->Status() != Engine::ContentStatus::Succeeded) {
+        _operations.clear();
+        for (const std::string& address : _source->WithLabels({label})) {
+            _operations.push_back(_source->Load<TSkinItem>(address));
+        }
+        std::vector<Item> items;
+        for (const auto& operation : _operations) {
+            co_await operation.Completion();
+            if (operation.Status() != Engine::ContentStatus::Succeeded) {
+                Log::Error("[SkinDatabase]: a wardrobe item is left out: {}", operation.Error());
+                continue;
+            }
+            const Item& item = operation.Result();
+            try {
+                item->Initialize();
+                items.push_back(item);
+            } catch (const std::exception& error) {
+                Log::Error("[SkinDatabase]: the wardrobe item {} is left out: {}", item->Address(), error.what());
+            }
+        }
+        if (items.empty() && !_operations.empty()) {
             Log::Error("Failed to download and load ASpineSkinItem assets.");
             co_return;
         }
-        _loadedItems = _handle->Result();
+        _loadedItems = std::move(items);
         for (const Item& item : _loadedItems) {
             Register(item);
         }
@@ -75,21 +93,25 @@ public:
     bool IsDone() const { return _isLoaded; }
     float GetLoadingProgress() const
     {
-        if (_handle) {
-            return _isLoaded ? 1.0F : static_cast<float>(_handle->Progress());
+        if (_isLoaded || _operations.empty()) {
+            return _isLoaded ? 1.0F : 0.0F;
         }
-        return _isLoaded ? 1.0F : 0.0F;
+        double progress = 0;
+        for (const auto& operation : _operations) {
+            progress += operation.Progress();
+        }
+        return static_cast<float>(progress / static_cast<double>(_operations.size()));
     }
 
     /// Lets remote content forget the files of the loaded items; the lists stay as they are.
     void Dispose()
     {
-        if (_handle && _source) {
+        if (!_operations.empty() && _source) {
             for (const Item& item : _loadedItems) {
                 _source->Release(item->Address());
             }
         }
-        _handle.reset();
+        _operations.clear();
     }
 
     const std::vector<Item>& GetLoadedItems() const { return _loadedItems; }
@@ -238,7 +260,7 @@ private:
 
     std::vector<Item> _loadedItems;
     std::shared_ptr<Engine::RemoteContent> _source;
-    std::optional<Engine::ContentOperation<std::vector<Item>>> _handle;
+    std::vector<Engine::ContentOperation<Item>> _operations;
     std::vector<Asset<MultiSkinItem>> _multiSkinItem;
     std::vector<Asset<MultiColorSkinItem>> _multiColorSkinItem;
     bool _isLoaded = false;

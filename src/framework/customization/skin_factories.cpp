@@ -1,6 +1,7 @@
 #include "framework/customization/skin_factories.hpp"
 
 #include "engine/assets/asset_type.hpp"
+#include "engine/assets/remote_sources.hpp"
 #include "engine/async/wait.hpp"
 #include "engine/ports/http.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -94,11 +95,12 @@ std::shared_ptr<Engine::IHttp> Owned(const Ref<Engine::IHttp>& http)
 } // namespace
 
 SkinFactory::SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std::string> cacheFolder,
-                         Ref<Engine::IHttp> http)
+                         Named<"timeout", Seconds> timeout, Ref<Engine::IHttp> http)
     : ASkinFactoryBase(nullptr, {}, {}),
       _url(std::move(url.value)),
-      _source(std::make_shared<Engine::RemoteContent>(Owned(http),
-                                                      Engine::RemoteContentSettings{.cacheFolder = cacheFolder.value})),
+      _source(std::make_shared<Engine::RemoteContent>(
+          Owned(http), Engine::RemoteContentSettings{.cacheFolder = cacheFolder.value,
+                                                     .timeout = std::chrono::ceil<TimeSpan>(timeout.value)})),
       _worldLoader(_source),
       _uiLoader(_source)
 {}
@@ -108,30 +110,49 @@ bool SkinFactory::IsReady() const
     return _database && _database->IsDone() && _worldTemplate && _uiTemplate;
 }
 
+// The pictures come before the items, so that an item may name its icon.
 Task<> SkinFactory::Load()
 {
     const auto catalog = _source->LoadCatalog(_url);
     co_await catalog.Completion();
     if (catalog.Status() != Engine::ContentStatus::Succeeded) {
-        Log::Info("ERROR");
+        Log::Error("[SkinFactory]: the wardrobe catalog did not load: {}", catalog.Error());
         co_return;
+    }
+    std::vector<Engine::ContentOperation<Engine::Sprite>> icons;
+    for (const std::string& address : _source->WithLabels({"Icon"})) {
+        icons.push_back(_source->LoadSprite(address));
+    }
+    for (const auto& icon : icons) {
+        co_await icon.Completion();
+        if (icon.Status() != Engine::ContentStatus::Succeeded) {
+            Log::Error("[SkinFactory]: a wardrobe icon is left out: {}", icon.Error());
+        }
     }
     auto database = std::make_shared<SkinItemDatabase>(_source);
     co_await database->DownloadAndLoadItemsAsync("SkinItem");
     if (!database->IsDone()) {
         co_return;
     }
-    _worldTemplate = co_await _worldLoader.Load("Character");
-    _uiTemplate = co_await _uiLoader.Load("CharacterUI");
+    try {
+        _worldTemplate = co_await _worldLoader.Load("Character");
+        _uiTemplate = co_await _uiLoader.Load("CharacterUI");
+    } catch (const std::exception& error) {
+        Log::Error("[SkinFactory]: the wardrobe is not ready: {}", error.what());
+        co_return;
+    }
     const auto setups = _source->WithLabels({"SkinSetup", "Character", "CharacterUI"});
     if (!setups.empty()) {
         const auto setup = _source->Load<Engine::AAsset>(setups.front());
         co_await setup.Completion();
         if (setup.Status() == Engine::ContentStatus::Succeeded) {
             _setup = std::dynamic_pointer_cast<DefaultSpineSkinSetup>(setup.Result());
+        } else {
+            Log::Error("[SkinFactory]: the wardrobe is worn without base skins: {}", setup.Error());
         }
     }
     _database = std::move(database);
+    Log::Info("[SkinFactory]: the wardrobe of {} is ready, with {} items", _url, _database->GetLoadedItems().size());
 }
 
 Ref<SpineSkinController> SkinFactory::SpawnSkin()
@@ -144,26 +165,58 @@ Ref<SpineSkinController> SkinFactory::SpawnUISkin()
     return _uiTemplate ? Spawn(*_uiTemplate) : nullptr;
 }
 
+void InstallRemoteSkinFactory(Engine::ContainerBuilder& builder, std::string url, std::string cacheFolder,
+                              Seconds timeout)
+{
+    builder.Register<SkinFactory>()
+        .As<ISkinFactory>()
+        .WithParameter("url", std::move(url))
+        .WithParameter("cacheFolder", std::move(cacheFolder))
+        .WithParameter("timeout", timeout);
+}
+
 namespace {
 
-/// The wardrobe of the catalog at `url`, kept in the player's data folder.
+/// The wardrobe of the catalog at `url`, kept in the cache folder.
 class SkinFactoryInstaller final : public Zarnoc::AScriptableInstaller {
 public:
     void Install(Engine::ContainerBuilder& builder) override
     {
-        builder.Register<SkinFactory>()
-            .As<ISkinFactory>()
-            .WithParameter("url", _url)
-            .WithParameter("cacheFolder", _cacheFolder);
+        InstallRemoteSkinFactory(builder, _url, _cacheFolder, _timeout);
     }
 
 private:
     std::string _url;
     std::string _cacheFolder;
+    Seconds _timeout = 30s;
 
-    ENGINE_FIELDS(SkinFactoryInstaller, (), _url, _cacheFolder)
+    ENGINE_FIELDS(SkinFactoryInstaller, (), _url, _cacheFolder, _timeout)
 };
 ENGINE_REGISTER_ASSET(SkinFactoryInstaller);
+
+/// The wardrobe that the run was launched with: the remote catalog named "wardrobe", kept in the "wardrobe" folder of
+/// the player's data, or else the one that `_local` installs.
+class ChosenSkinFactoryInstaller final : public Zarnoc::AScriptableInstaller {
+public:
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        const auto& remote = Engine::Runtime::Get<Engine::RemoteSources>();
+        const std::string catalog = remote.Catalog("wardrobe");
+        if (catalog.empty()) {
+            _local->Install(builder);
+            return;
+        }
+        Log::Info("[SkinFactory]: the wardrobe comes from the catalog at {}", catalog);
+        InstallRemoteSkinFactory(builder, catalog, remote.CacheFolder("wardrobe"), _timeout);
+    }
+
+private:
+    Asset<Zarnoc::AScriptableInstaller> _local;
+    Seconds _timeout = 30s;
+
+    ENGINE_FIELDS(ChosenSkinFactoryInstaller, (), _local, _timeout)
+};
+ENGINE_REGISTER_ASSET(ChosenSkinFactoryInstaller);
 
 class EditorSkinFactoryInstaller final : public Zarnoc::AScriptableInstaller {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_reference.hpp"
 #include "engine/assets/remote_content.hpp"
+#include "engine/di/container_builder.hpp"
 #include "framework/customization/skin_factory.hpp"
 
 #include <memory>
@@ -103,10 +104,13 @@ private:
 /// The wardrobe of a remote catalog: its items, its two character templates and its base-skin setup.
 class SkinFactory final : public ASkinFactoryBase {
 public:
-    SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std::string> cacheFolder, Ref<Engine::IHttp> http);
+    /// Each download must end within `timeout` of its start.
+    SkinFactory(Named<"url", std::string> url, Named<"cacheFolder", std::string> cacheFolder,
+                Named<"timeout", Seconds> timeout, Ref<Engine::IHttp> http);
 
-    /// Calls that overlap share one load. Ready once the database is loaded and both templates are; a failed
-    /// catalog logs "ERROR" and leaves the factory to try again at the next call.
+    /// Calls that overlap share one load. Ready once the database is loaded and both templates are. An item that
+    /// fails is logged and left out; a failed catalog, template, or every item failing, is logged and leaves the
+    /// factory to try again at the next call. Nothing is thrown.
     Task<> Initialize() override { return LoadOnce(); }
     Ref<SpineSkinController> SpawnSkin() override;
     Ref<SpineSkinController> SpawnUISkin() override;
@@ -122,5 +126,9 @@ private:
     std::optional<Engine::Prefab> _worldTemplate;
     std::optional<Engine::Prefab> _uiTemplate;
 };
+
+/// Registers the wardrobe of the catalog at `url` as the `ISkinFactory`, its downloads kept in `cacheFolder`.
+void InstallRemoteSkinFactory(Engine::ContainerBuilder& builder, std::string url, std::string cacheFolder,
+                              Seconds timeout);
 
 } // namespace Quorbel::Customization

@@ -45,6 +45,9 @@ void MultiSkinItem::Initialize()
     // A skin named by two presets keeps the first one's place and takes the later one's colours.
     SkinParts skins;
     for (const auto& preset : _spineCharacterConfigs) {
+        if (!preset) {
+            throw std::invalid_argument(fmt::format("the item {} of {} lists an empty preset", Id(), SlotId()));
+        }
         CopyInto(skins, preset->SpineParts);
     }
     _skins = std::move(skins);
@@ -71,6 +74,12 @@ void MultiColorSkinItem::Initialize()
 {
     if (inited) {
         return;
+    }
+    for (const auto& [colorId, variant] : _allColorPresetsSource) {
+        if (!variant.SpineSkinPreset) {
+            throw std::invalid_argument(
+                fmt::format("the colour {} of the item {} of {} has no preset", colorId, Id(), SlotId()));
+        }
     }
     for (const auto& [colorId, variant] : _allColorPresetsSource) {
         SkinParts skins;

@@ -273,13 +273,13 @@ TEST_F(SkinTest, ARemoteWardrobeIsReadyOnceItsItemsAndBothTemplatesHaveCome)
         _http->answers[std::string("https://wardrobe.test/") + file.name] = {200, file.body};
     }
     CacheSandbox sandbox;
-    SkinFactory factory(std::string(Catalog), sandbox.Cache(), Ref<Engine::IHttp>(_http));
+    SkinFactory factory(std::string(Catalog), sandbox.Cache(), Seconds(30), Ref<Engine::IHttp>(_http));
 
     // Without its catalog it stays unready, and tries again at the next call.
     Finish(factory.Initialize());
     EXPECT_FALSE(factory.Database());
     EXPECT_EQ(factory.SpawnSkin(), nullptr);
-    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("ERROR")));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("the wardrobe catalog did not load")));
 
     _http->answers[Catalog] = {200, catalog.Json()};
     const Task<> first = factory.Initialize();

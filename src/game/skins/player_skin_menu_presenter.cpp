@@ -32,8 +32,13 @@ void PlayerSkinMenuPresenter::Construct(Ref<ISkinFactory> factory, Ref<IDefaultS
 
 Task<> PlayerSkinMenuPresenter::Setup()
 {
+    // A wardrobe that could not load (a remote one out of reach) is tried again until it has; the screen may be left
+    // meanwhile.
     co_await _factory->Initialize();
-    // The screen may have been left while the wardrobe was loading.
+    while (!IsDestroyed() && !_factory->Database()) {
+        co_await Delay(RetryDelay, Lifetime());
+        co_await _factory->Initialize();
+    }
     if (IsDestroyed()) {
         co_return;
     }

@@ -17,6 +17,7 @@ namespace Quorbel::Rerudar {
 class PlayerSkinMenuPresenter final : public Engine::Component {
 public:
     static constexpr const char* ColorTutorKey = "CustomizerColorTutor";
+    static constexpr auto RetryDelay = std::chrono::seconds(2);
 
     void Construct(Ref<ISkinFactory> factory, Ref<IDefaultSkinService> defaultSkinService,
                    Ref<IPlayerSkinService> playerSkinService, Ref<INarrativeService> narrativeService,

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<SkinItemDatabase> Database() const override { return nullptr; }
     Ref<SpineSkinController> SpawnSkin() override { return nullptr; }
     Ref<SpineSkinController> SpawnUISkin() override { return nullptr; }
+    bool Prepare(SpineSkinController&) override { return false; }
 };
 
 class OwnWardrobeInstaller final : public Zarnoc::AScriptableInstaller {

@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Where pressing a control leads; one can lead towards more than one place.
-enum Leads : unsigned { Past = 1, Back = 2, ToRoom = 4, ToStreet = 8 };
+/// Where pressing a control leads; one can lead towards more than one place. `Aside` is off every way: into the
+/// wardrobe, which the monkey mostly passes over, as it does the ways back, so that it plays the rest as well.
+enum Leads : unsigned { Past = 1, Back = 2, ToRoom = 4, ToStreet = 8, Aside = 16 };
 
 struct Signpost {
     const char* control;
@@ -53,6 +54,10 @@ constexpr Signpost Signposts[] = {
     {"RoadmapScreen._mainMenuButton", Leads::Back},
     {"MainMenuScreen._playButton", Leads(Leads::ToRoom | Leads::ToStreet)},
     {"RoadmapBrain._baseRerudarBtn", Leads::ToRoom},
+    {"MainMenuScreen._playerAvatarBtn", Leads::Aside},
+    {"RoadmapScreen._customizationMenuButton", Leads::Aside},
+    {"RoadmapBrain._playerAvatarBtn", Leads::Aside},
+    {"PlayerAvatarScreen.OpenSkinCustomizationButton", Leads::Aside},
 };
 
 struct Destination {
@@ -122,7 +127,8 @@ void GoTo(Driver& driver, Place place)
 bool LeadsBack(const SceneObject& control)
 {
     return std::ranges::any_of(Signposts, [&](const Signpost& signpost) {
-        return (signpost.leads & Leads::Back) != 0 && ObjectOf(Target(signpost.control).Find()).Get() == &control;
+        return (signpost.leads & (Leads::Back | Leads::Aside)) != 0 &&
+               ObjectOf(Target(signpost.control).Find()).Get() == &control;
     });
 }
 

@@ -14,33 +14,48 @@ void StandOn(Engine::SceneObject& character, Engine::SceneObject& stand)
     character.Transform().SetWorldPosition(stand.Transform().WorldPosition());
 }
 
-// Each tab and cell is injected by this scene's container as it is made.
-void SkinMenuPresenter::Build()
+// The shared steps.
+
+template <class T>
+Ref<T> ASkinMenuPresenter::Make(const Engine::Prefab& prefab, Engine::SceneObject& parent)
+{
+    const auto object = Engine::Instantiate(prefab, parent, [this](Engine::SceneObject& copy) {
+        if (_container) {
+            Engine::InjectTree(*_container, copy);
+        }
+    });
+    object->Transform().SetScale(1.0F);
+    return object->template GetComponent<T>();
+}
+
+Ref<Engine::SceneObject> ASkinMenuPresenter::TabContainer(ETabGroup group) const
+{
+    switch (group) {
+    case ETabGroup::Head:
+        return _headTabs;
+    case ETabGroup::Body:
+        return _bodyTabs;
+    case ETabGroup::Atribbute:
+        return _attributeTabs;
+    case ETabGroup::Clothes:
+        return _clothesTabs;
+    case ETabGroup::None:
+        break;
+    }
+    return nullptr;
+}
+
+// A slot listed twice keeps its later tab.
+void ASkinMenuPresenter::BuildTabs()
 {
     _closeColorPanelButton->OnClick().Subscribe([this] { CloseColorCustomization(); }).AddTo(*this);
     _resetButton->OnClick().Subscribe([this] { Reset(); }).AddTo(*this);
 
     for (const std::string& slot : _config->GetAllSlots()) {
         const ETabGroup group = _config->GetGroupForSlot(slot);
-        Ref<Engine::SceneObject> container;
-        switch (group) {
-        case ETabGroup::Head:
-            container = _headTabs;
-            break;
-        case ETabGroup::Body:
-            container = _bodyTabs;
-            break;
-        case ETabGroup::Atribbute:
-            container = _attributeTabs;
-            break;
-        case ETabGroup::Clothes:
-            container = _clothesTabs;
-            break;
-        case ETabGroup::None:
-            break;
-        }
+        const auto container = TabContainer(group);
         // A tab of no area still needs a place in the tree: it stands under the presenter, out of every area.
-        const auto tab = MakeMenuPiece<SkinMenuTab>(_tabTemplate, container ? *container : Object(), &*_container);
+        const auto tab = Make<SkinMenuTab>(_tabTemplate, container ? *container : Object());
         if (const auto sprite = _config->GetSpriteForSlot(slot)) {
             tab->SetSprite(*sprite);
         }
@@ -48,15 +63,13 @@ void SkinMenuPresenter::Build()
         if (container) {
             tab->SetColor(group == ETabGroup::Atribbute ? _colorAttributes : _colorBodyAndHead);
         }
+        DecorateTab(*tab, slot, group);
         _tabs[slot] = tab;
         tab->OnClick().Subscribe([this, slot] { OnTabClicked(slot); }).AddTo(*tab);
     }
-    for (const auto& [slot, tab] : _tabs) {
-        tab->SetUnselected();
-    }
 }
 
-void SkinMenuPresenter::SetActiveSlot(const std::string& slot)
+void ASkinMenuPresenter::SetActiveSlot(const std::string& slot)
 {
     for (const auto& [each, tab] : _tabs) {
         tab->SetUnselected();
@@ -74,7 +87,7 @@ void SkinMenuPresenter::SetActiveSlot(const std::string& slot)
         if (item->Hidden()) {
             continue;
         }
-        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_itemContainer, &*_container);
+        const auto cell = Make<SkinMenuItem>(_itemTemplate, *_itemContainer);
         _items.push_back(cell);
         const std::string id = item->Id();
         cell->SetSprite(item->Sprite());
@@ -82,21 +95,22 @@ void SkinMenuPresenter::SetActiveSlot(const std::string& slot)
         if (id == worn) {
             cell->SetSelected();
         }
+        const bool colored = item->Unlocked() && std::dynamic_pointer_cast<IColorCustomizableItem>(item) != nullptr;
+        cell->SetChooseColorState(colored);
         cell->SetLockedState(!item->Unlocked());
+        DecorateItemCell(*cell, slot, *item);
+        // A locked cell reacts to nothing.
         if (!item->Unlocked()) {
-            cell->SetChooseColorState(false);
             continue;
         }
-        cell->OnClick().Subscribe([this, slot, id, cell] { OnItemClicked(slot, id, cell); }).AddTo(*cell);
-        const bool colored = std::dynamic_pointer_cast<IColorCustomizableItem>(item) != nullptr;
-        cell->SetChooseColorState(colored);
+        cell->OnClick().Subscribe([this, slot, id] { OnItemClicked(slot, id); }).AddTo(*cell);
         if (colored) {
             cell->OnChooseColor().Subscribe([this, slot, id] { OpenColorCustomization(slot, id); }).AddTo(*cell);
         }
     }
 }
 
-void SkinMenuPresenter::OnTabClicked(const std::string& slot)
+void ASkinMenuPresenter::OnTabClicked(const std::string& slot)
 {
     SetActiveSlot(slot);
     CloseColorCustomization();
@@ -104,61 +118,66 @@ void SkinMenuPresenter::OnTabClicked(const std::string& slot)
 }
 
 // The colour panel closes, so that no colour of the item chosen before is pressed for this one.
-void SkinMenuPresenter::OnItemClicked(const std::string& slot, const std::string& id, const Ref<SkinMenuItem>& cell)
+void ASkinMenuPresenter::OnItemClicked(const std::string& slot, const std::string& id)
 {
     _skin->SetItem(slot, id);
-    for (const auto& each : _items) {
-        each->SetUnselected();
-    }
-    if (cell) {
-        cell->SetSelected();
+    for (const auto& cell : _items) {
+        if (cell->GetId() == id) {
+            cell->SetSelected();
+        } else {
+            cell->SetUnselected();
+        }
     }
     CloseColorCustomization();
 }
 
-void SkinMenuPresenter::OpenColorCustomization(const std::string& slot, const std::string& id)
+void ASkinMenuPresenter::OpenColorCustomization(const std::string& slot, const std::string& id)
 {
     _colorPanel->SetActive(true);
     for (const auto& cell : _colors) {
         cell->Object().Destroy();
     }
     _colors.clear();
-    const auto colored = std::dynamic_pointer_cast<IColorCustomizableItem>(_itemById(slot, id));
+    const auto item = _itemById(slot, id);
+    const auto colored = std::dynamic_pointer_cast<IColorCustomizableItem>(item);
     if (!colored) {
         return;
     }
     for (const std::string& colorId : colored->GetAllColorIds()) {
-        const auto cell = MakeMenuPiece<SkinMenuItem>(_itemTemplate, *_colorContainer, &*_container);
+        const auto cell = Make<SkinMenuItem>(_itemTemplate, *_colorContainer);
         _colors.push_back(cell);
         cell->SetId(colorId);
         cell->SetSprite(colored->GetSprite(colorId));
         cell->SetChooseColorState(false);
+        DecorateColorCell(*cell, *item, colorId);
         cell->OnClick().Subscribe([this, slot, id, colorId] { OnColorClicked(slot, id, colorId); }).AddTo(*cell);
     }
 }
 
-void SkinMenuPresenter::OnColorClicked(const std::string& slot, const std::string& id, const std::string& colorId)
+void ASkinMenuPresenter::OnColorClicked(const std::string& slot, const std::string& id, const std::string& colorId)
 {
     if (const auto colored = std::dynamic_pointer_cast<IColorCustomizableItem>(_itemById(slot, id))) {
         _skin->SetItem(slot, id, colored->GenerateDataForColorId(colorId));
     }
 }
 
-// Also when no default is named for the slot, which the character itself reports. The colour panel closes, as at an
-// item's click.
+void ASkinMenuPresenter::CloseColorCustomization()
+{
+    _colorPanel->SetActive(false);
+}
+
+// The package's menu.
+
+// Also when no default is named for the slot, which the character itself reports; while no slot is open it does
+// nothing. The colour panel closes, as at an item's click.
 void SkinMenuPresenter::Reset()
 {
     if (_currentSlot.empty()) {
         return;
     }
-    _skin->SetItem(_currentSlot, _defaultSkinService->GetDefaultSkin(_currentSlot));
+    Skin().SetItem(_currentSlot, _defaultSkinService->GetDefaultSkin(_currentSlot));
     SetActiveSlot(_currentSlot);
     CloseColorCustomization();
-}
-
-void SkinMenuPresenter::CloseColorCustomization()
-{
-    _colorPanel->SetActive(false);
 }
 
 } // namespace Quorbel::Customization

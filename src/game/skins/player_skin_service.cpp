@@ -42,14 +42,16 @@ PlayerSkinService::PlayerSkinService(Ref<IUnlocksManager> unlocksManager, Ref<IS
     _unlocksManager->Init();
 }
 
+// Until the saves have been read there is no look to read, so, as before the wardrobe is ready, there is no
+// character yet. Only a scene opened alone is ever that early.
 Ref<SpineSkinController> PlayerSkinService::GetPlayerSkin(bool fromCache)
 {
-    return Dress(_factory->SpawnSkin(), fromCache);
+    return _saveService->IsInited() ? Dress(_factory->SpawnSkin(), fromCache) : nullptr;
 }
 
 Ref<SpineSkinController> PlayerSkinService::GetUIPlayerSkin(bool fromCache)
 {
-    return Dress(_factory->SpawnUISkin(), fromCache);
+    return _saveService->IsInited() ? Dress(_factory->SpawnUISkin(), fromCache) : nullptr;
 }
 
 Ref<SpineSkinController> PlayerSkinService::Dress(Ref<SpineSkinController> skin, bool fromCache)
@@ -90,6 +92,9 @@ void PlayerSkinService::Wear(SpineSkinController& skin) const
 
 void PlayerSkinService::UpdateAsPlayerSkin(SpineSkinController& skin)
 {
+    if (!_saveService->IsInited()) {
+        return;
+    }
     if (!_cache) {
         InitSkinData();
     }

@@ -23,13 +23,18 @@ void UnlocksManager::Load()
 void UnlocksManager::Init()
 {
     _factory->Initialize().Forget();
-    Load();
     MarkWhenReady().Forget();
 }
 
+// The game makes the manager after boot has read the saves; a scene opened alone may make it first, and then the list
+// is read as soon as the saves are.
 Task<> UnlocksManager::MarkWhenReady()
 {
     const Ref<ISkinFactory> factory = _factory;
+    while (!_saveService->IsInited()) {
+        co_await NextFrame();
+    }
+    Load();
     co_await factory->Initialize();
     std::vector<std::string> slots;
     std::vector<std::string> ids;

@@ -27,12 +27,7 @@ private:
         if (!skin || !_factory->Prepare(*skin)) {
             co_return;
         }
-        // A scene opened alone has no saves to read the look from; he keeps the clothes of his prefab.
-        try {
-            _playerSkinService->UpdateAsPlayerSkin(*skin);
-        } catch (const std::logic_error& error) {
-            Log::Warning("[WearsPlayerLook]: {} keeps his own clothes: {}", Object().Name(), error.what());
-        }
+        _playerSkinService->UpdateAsPlayerSkin(*skin);
     }
 
     Ref<ISkinFactory> _factory;

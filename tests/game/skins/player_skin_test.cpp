@@ -241,6 +241,22 @@ TEST_F(PlayerSkinTest, AWonItemIsSavedShownAsNewAndAvailableAfterARestart)
     EXPECT_FALSE(Item("cap")->Hidden());
 }
 
+/// The areas, grid, stand, colour panel and buttons of a menu, as children of its root.
+constexpr std::string_view MenuPieces = R"(
+    - {name: Body, rect: {anchor: top-left, position: [0, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Head, rect: {anchor: top-left, position: [500, 0], size: [400, 100]}, HorizontalLayout: {}}
+    - {name: Attributes}
+    - {name: Clothes}
+    - {name: Items, rect: {anchor: top-left, position: [0, 200], size: [600, 100]}, HorizontalLayout: {}}
+    - {name: Stand}
+    - name: Colors
+      active: false
+      rect: {anchor: top-left, position: [0, 400], size: [600, 300]}
+      children: [{name: List, rect: {anchor: top-left, size: [600, 100]}, HorizontalLayout: {}}]
+    - {name: Close, rect: {anchor: top-left, position: [0, 800], size: 100}, Button: {}}
+    - {name: Reset, rect: {anchor: top-left, position: [200, 800], size: 100}, Button: {}}
+)";
+
 class SkinMenuTest : public PlayerSkinTest {
 protected:
     void SetUp() override
@@ -261,23 +277,11 @@ protected:
      _colorContainer: Colors/List, _closeColorPanelButton: Close, _resetButton: Reset, TutorTargetPoint: Items,
      IdleAnim: idle}
   children:
-    - {name: Body, rect: {anchor: top-left, position: [0, 0], size: [400, 100]}, HorizontalLayout: {}}
-    - {name: Head, rect: {anchor: top-left, position: [500, 0], size: [400, 100]}, HorizontalLayout: {}}
-    - {name: Attributes}
-    - {name: Clothes}
     - {name: HeadDot, active: false}
     - {name: BodyDot, active: false}
     - {name: AttributeDot, active: false}
     - {name: ClothesDot, active: false}
-    - {name: Items, rect: {anchor: top-left, position: [0, 200], size: [600, 100]}, HorizontalLayout: {}}
-    - {name: Stand}
-    - name: Colors
-      active: false
-      rect: {anchor: top-left, position: [0, 400], size: [600, 300]}
-      children: [{name: List, rect: {anchor: top-left, size: [600, 100]}, HorizontalLayout: {}}]
-    - {name: Close, rect: {anchor: top-left, position: [0, 800], size: 100}, Button: {}}
-    - {name: Reset, rect: {anchor: top-left, position: [200, 800], size: 100}, Button: {}}
-)");
+)" + std::string(MenuPieces));
         Engine::InjectTree(Find<::Zarnoc::SceneInstaller>()->GetContainer(), Object("Menu"));
         Object("Menu").SetActive(true);
         Finish(Menu().Setup());
@@ -371,19 +375,7 @@ protected:
         {_config: test/menu, _headTabs: Head, _bodyTabs: Body, _attributeTabs: Attributes, _clothesTabs: Clothes,
          _itemContainer: Items, _tabTemplate: test/tab, _itemTemplate: test/cell, _colorPanel: Colors,
          _colorContainer: Colors/List, _closeColorPanelButton: Close, _resetButton: Reset}
-    - {name: Body, rect: {anchor: top-left, position: [0, 0], size: [400, 100]}, HorizontalLayout: {}}
-    - {name: Head, rect: {anchor: top-left, position: [500, 0], size: [400, 100]}, HorizontalLayout: {}}
-    - {name: Attributes}
-    - {name: Clothes}
-    - {name: Items, rect: {anchor: top-left, position: [0, 200], size: [600, 100]}, HorizontalLayout: {}}
-    - {name: Stand}
-    - name: Colors
-      active: false
-      rect: {anchor: top-left, position: [0, 400], size: [600, 300]}
-      children: [{name: List, rect: {anchor: top-left, size: [600, 100]}, HorizontalLayout: {}}]
-    - {name: Close, rect: {anchor: top-left, position: [0, 800], size: 100}, Button: {}}
-    - {name: Reset, rect: {anchor: top-left, position: [200, 800], size: 100}, Button: {}}
-)");
+)" + std::string(MenuPieces));
         Engine::InjectTree(Find<::Zarnoc::SceneInstaller>()->GetContainer(), Object("Driver"));
         Object("Driver").SetActive(true);
         RunFrames();

@@ -1,12 +1,11 @@
-#include "engine/graphics/atlas_file.hpp"
 #include "framework/customization/skin_factories.hpp"
 #include "platform/net/curl_http.hpp"
+#include "support/doll_art.hpp"
 #include "support/engine_test.hpp"
 #include "support/loopback_server.hpp"
 #include "support/png_bytes.hpp"
 #include "support/remote_catalog.hpp"
 
-#include <sstream>
 #include <thread>
 
 namespace Testing {
@@ -84,13 +83,7 @@ class RemoteSkinFactory : public EngineTest {
 protected:
     void Configure(Engine::Ports& ports, Engine::ApplicationSettings& settings) override
     {
-        Engine::AtlasFile::Index index{.pages = {{64, 64}}, .entries = {}};
-        for (const char* path : {"body", "band", "cap", "crown", "shirt"}) {
-            index.entries.push_back({.path = path, .region = {0, 0, 8, 8}, .size = {8, 8}});
-        }
-        std::ostringstream file;
-        Engine::AtlasFile::WriteIndex(file, index);
-        _art.Write(Engine::AtlasFile::IndexName("doll"), file.str());
+        WriteDollArt(_art, {"body", "band", "cap", "crown", "shirt"});
         settings.contentFolders.push_back(_art.Path());
         ports.http = _http;
     }

@@ -1,15 +1,13 @@
 #include "engine/assets/content.hpp"
-#include "engine/graphics/atlas_file.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
 #include "framework/customization/character_configurator.hpp"
 #include "framework/customization/dictionary_extension_methods.hpp"
 #include "framework/customization/skin_factories.hpp"
 #include "framework/customization/spine_skin_controller.hpp"
+#include "support/doll_art.hpp"
 #include "support/engine_test.hpp"
 #include "support/fake_http.hpp"
 #include "support/remote_catalog.hpp"
-
-#include <sstream>
 
 namespace Testing {
 namespace {
@@ -75,13 +73,7 @@ class SkinTest : public EngineTest {
 protected:
     void Configure(Engine::Ports& ports, Engine::ApplicationSettings& settings) override
     {
-        Engine::AtlasFile::Index index{.pages = {{64, 64}}, .entries = {}};
-        for (const char* path : {"body", "band", "cap", "cap_band", "crown", "shirt", "vest", "trim"}) {
-            index.entries.push_back({.path = path, .region = {0, 0, 8, 8}, .size = {8, 8}});
-        }
-        std::ostringstream file;
-        Engine::AtlasFile::WriteIndex(file, index);
-        _art.Write(Engine::AtlasFile::IndexName("doll"), file.str());
+        WriteDollArt(_art, {"body", "band", "cap", "cap_band", "crown", "shirt", "vest", "trim"});
         settings.contentFolders.push_back(_art.Path());
         ports.http = _http;
     }

@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Boot("config/installers/economy, config/installers/narrative");
+        Boot("config/installers/economy, config/installers/narrative, config/installers/rewards, "
+             "config/installers/skins");
         LoadScene(R"([
           {name: Lamp, rect: {anchor: top-left, position: [100, 1500], size: [200, 140]}, Button: {}},
           {name: Door, rect: {anchor: top-left, position: [600, 900], size: 150, scale: 2}}])");

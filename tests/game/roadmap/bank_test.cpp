@@ -45,7 +45,11 @@ protected:
         BootGame();
     }
 
-    void BootGame() { Boot("config/installers/economy, config/installers/rewards, {type: SilentNarrativesInstaller}"); }
+    void BootGame()
+    {
+        Boot("config/installers/economy, config/installers/rewards, {type: SilentNarrativesInstaller}, "
+             "config/installers/skins");
+    }
 
     void EnterStreet()
     {

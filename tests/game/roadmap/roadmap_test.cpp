@@ -49,7 +49,8 @@ children:
 
     void Open()
     {
-        Boot("config/installers/economy, config/installers/narrative, config/installers/rewards");
+        Boot("config/installers/economy, config/installers/narrative, config/installers/rewards, "
+             "config/installers/skins");
         Finish(Screens().ShowScreen<IRoadmapScreen>());
         RunFor(1s);
     }
@@ -242,7 +243,7 @@ TEST_F(RoadmapTest, ATipScrollsTheStreetToWhatItPointsAt)
 {
     Preferences().committed["TutorRM"] = "0";
     Restart();
-    Boot("config/installers/economy, config/installers/narrative, config/installers/rewards");
+    Boot("config/installers/economy, config/installers/narrative, config/installers/rewards, config/installers/skins");
     Bus().UpdateCPSIncrease("Coins", "Korrik", 10);
     Finish(Screens().ShowScreen<IRoadmapScreen>());
     RunUntil([] { return Resolve<View::IMainScreenService>().NarrativeInProgress(); });

@@ -27,14 +27,19 @@ Ref<SpineSkinController> ASkinFactoryBase::Spawn(const Engine::Prefab& prefab)
         return nullptr;
     }
     const auto object = Engine::Instantiate(prefab, *scenes.Scenes().back());
-    const auto skin = object->GetComponent<SpineSkinController>();
-    if (!skin) {
+    // A character that cannot be dressed goes again at once, rather than stand at the root of the scene.
+    try {
+        const auto skin = object->GetComponent<SpineSkinController>();
+        if (!skin) {
+            throw std::invalid_argument(
+                fmt::format("the character template {} has no SpineSkinController", prefab.Address()));
+        }
+        Prepare(*skin);
+        return skin;
+    } catch (...) {
         object->Destroy();
-        throw std::invalid_argument(
-            fmt::format("the character template {} has no SpineSkinController", prefab.Address()));
+        throw;
     }
-    Prepare(*skin);
-    return skin;
 }
 
 bool ASkinFactoryBase::Prepare(SpineSkinController& skin)
@@ -116,6 +121,7 @@ Task<> SkinFactory::Load()
     const auto catalog = _source->LoadCatalog(_url);
     co_await catalog.Completion();
     if (catalog.Status() != Engine::ContentStatus::Succeeded) {
+        Log::Info("ERROR");
         Log::Error("[SkinFactory]: the wardrobe catalog did not load: {}", catalog.Error());
         co_return;
     }

@@ -11,6 +11,13 @@ struct UnlockedSkinItem {
     std::string Slot;
     std::string ID;
 
+    /// The slot and the id of a wardrobe item.
+    template <class TItem>
+    static UnlockedSkinItem Of(const TItem& item)
+    {
+        return {item.SlotId(), item.Id()};
+    }
+
     bool operator==(const UnlockedSkinItem&) const = default;
 
     ENGINE_FIELDS(UnlockedSkinItem, (), Slot, ID)

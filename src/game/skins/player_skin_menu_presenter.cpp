@@ -29,10 +29,10 @@ void PlayerSkinMenuPresenter::Construct(Ref<ISkinFactory> factory, Ref<IDefaultS
 
 Task<> PlayerSkinMenuPresenter::Setup()
 {
-    // A wardrobe that could not load (a remote one out of reach) is tried again until it has; the screen may be left
-    // meanwhile.
+    // A wardrobe that could not load (a remote one out of reach) is tried again until it has, and the character waits
+    // for the saves to have been read; the screen may be left meanwhile.
     co_await _factory->Initialize();
-    while (!IsDestroyed() && !_factory->Database()) {
+    while (!IsDestroyed() && !(_factory->Database() && (_character = _playerSkinService->GetPlayerSkin(true)))) {
         co_await Delay(RetryDelay, Lifetime());
         co_await _factory->Initialize();
     }
@@ -41,7 +41,6 @@ Task<> PlayerSkinMenuPresenter::Setup()
     }
     const auto database = _factory->Database();
 
-    _character = _playerSkinService->GetPlayerSkin(true);
     _character->PlayAnimation(IdleAnim, 0, true);
     Customization::StandOn(_character->Object(), *_skinRoot);
     Build(*_character, database);

@@ -59,10 +59,15 @@ Ref<SpineSkinController> PlayerSkinService::Dress(Ref<SpineSkinController> skin,
     if (!skin) {
         return nullptr;
     }
-    if (!fromCache || !_cache) {
-        InitSkinData();
+    try {
+        if (!fromCache || !_cache) {
+            InitSkinData();
+        }
+        Wear(*skin);
+    } catch (...) {
+        skin->Object().Destroy();
+        throw;
     }
-    Wear(*skin);
     return skin;
 }
 

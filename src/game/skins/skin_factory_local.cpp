@@ -28,7 +28,8 @@ public:
     Ref<SpineSkinController> SpawnSkin() override { return Spawn(_controllerTemplate); }
     Ref<SpineSkinController> SpawnUISkin() override { return Spawn(_uiControllerTemplate); }
 
-    /// Lets go of the loaded items; the database keeps what it holds. Nothing in the game calls it.
+    /// Lets go of the loaded items, which the content drops once nothing else holds them; the database keeps what it
+    /// holds. Nothing in the game calls it.
     void ReleaseAssets()
     {
         _loadedItems.clear();

@@ -11,7 +11,8 @@ UnlocksManager::UnlocksManager(Ref<Peristence::ISaveService> saveService, Ref<IS
 
 void UnlocksManager::Load()
 {
-    if (_isLoaded) {
+    // Before the saves have been read there is nothing to read yet; the list is read once they are.
+    if (_isLoaded || !_saveService->IsInited()) {
         return;
     }
     _isLoaded = true;

@@ -248,6 +248,23 @@ TEST_F(SkinTest, ASkinTheSkeletonLacksIsLeftOutWithOneWarning)
               1);
 }
 
+TEST_F(SkinTest, ACharacterThatCannotBeDressedDoesNotStayBehind)
+{
+    WriteContent("items/no_default", "{type: MultiColorSkinItem, _slot: top, _id: odd, _allColorPresetsSource: "
+                                     "{Blue: {SpineSkinPreset: presets/shirt_blue}}}");
+    WriteContent("characters/doll", "{name: Doll, SpineSkinController: {SkeletonObject: Figure}, children: [{name: "
+                                    "Figure, SkeletonAnimation: {_data: doll}}]}");
+    EditorSkinFactory factory(
+        Asset<DefaultSpineSkinSetup>(), Engine::Prefab("characters/doll"), Engine::Prefab("characters/doll"),
+        std::vector{Engine::Runtime::Get<Engine::Content>().Load<ASpineSkinItem>("items/no_default")});
+    Finish(factory.Initialize());
+    const auto& roots = Engine::Runtime::Get<Engine::SceneManager>().Scenes().back()->roots;
+    const std::size_t before = roots.size();
+    EXPECT_ANY_THROW(factory.SpawnSkin());
+    RunFrames();
+    EXPECT_EQ(roots.size(), before);
+}
+
 TEST_F(SkinTest, ARemoteWardrobeIsReadyOnceItsItemsAndBothTemplatesHaveCome)
 {
     constexpr const char* Catalog = "https://wardrobe.test/catalog.json";

@@ -78,7 +78,8 @@ public:
     /// Whether the label's items need no download.
     Task<bool> AreAssetsCachedAsync(std::string label) const
     {
-        if (!_source) {
+        // Without a catalog there is nothing to measure the label against.
+        if (!_source || _source->Entries().empty()) {
             Log::Error("Failed to check asset download size.");
             co_return false;
         }

@@ -308,6 +308,32 @@ TEST_F(SkinTest, ARemoteWardrobeIsReadyOnceItsItemsAndBothTemplatesHaveCome)
         << "the setup's base skin is worn over the cap's band";
 }
 
+TEST_F(SkinTest, ARemoteDatabaseSaysWhetherItsItemsAreCachedOnlyOnceItHasACatalog)
+{
+    constexpr const char* Catalog = "https://wardrobe.test/catalog.json";
+    RemoteCatalog catalog;
+    catalog.Add({"items/far_cap.yaml",
+                 {"SkinItem"},
+                 "{type: MultiSkinItem, _slot: hat, _id: far_cap, _spineCharacterConfigs: [presets/crown]}"});
+    for (const auto& file : catalog.Files()) {
+        _http->answers[std::string("https://wardrobe.test/") + file.name] = {200, file.body};
+    }
+    _http->answers[Catalog] = {200, catalog.Json()};
+    CacheSandbox sandbox;
+    const auto source = std::make_shared<Engine::RemoteContent>(
+        std::static_pointer_cast<Engine::IHttp>(_http), Engine::RemoteContentSettings{.cacheFolder = sandbox.Cache()});
+    SkinDatabase<ASpineSkinItem> database(source);
+
+    EXPECT_FALSE(Finish(database.AreAssetsCachedAsync("SkinItem")));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("Failed to check asset download size.")));
+    const auto loaded = source->LoadCatalog(Catalog);
+    Finish(loaded.Completion());
+    EXPECT_FALSE(Finish(database.AreAssetsCachedAsync("SkinItem"))) << "the item is still to download";
+    Finish(database.DownloadAndLoadItemsAsync("SkinItem"));
+    EXPECT_TRUE(database.IsDone());
+    EXPECT_TRUE(Finish(database.AreAssetsCachedAsync("SkinItem")));
+}
+
 /// Each skin with the drawing slots its table paints: "cap:hat,hat_trim crown:".
 std::string Table(const SkinParts& colors)
 {

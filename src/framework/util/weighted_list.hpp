@@ -40,6 +40,17 @@ public:
         }
     }
 
+    /// Walks the items in the order of a draw, with their weights.
+    template <std::invocable<const T&, float> Visit>
+    void ForEach(Visit&& visit) const
+    {
+        for (const std::optional<Entry>& place : Dict) {
+            if (place) {
+                visit(place->item, place->weight);
+            }
+        }
+    }
+
     int Count() const { return static_cast<int>(Dict.size() - _vacated.size()); }
     float TotalWeight() const { return totalW; }
 

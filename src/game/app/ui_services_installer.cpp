@@ -6,6 +6,7 @@
 #include "game/economy/offline/daily_reward_popup.hpp"
 #include "game/economy/offline/daily_reward_popup_service.hpp"
 #include "game/narrative/narrative_screen.hpp"
+#include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/menu_popups.hpp"
 #include "game/navigation/our_games_screen.hpp"
@@ -54,6 +55,7 @@ private:
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
+        screens->RegisterScene<ICookingScreen>(_cookingScreen);
         return screens;
     }
 
@@ -70,6 +72,7 @@ private:
         popups->RegisterScene<IRaitingPopup>(_raitingPopup);
         popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
         popups->RegisterScene<IDonateScreen>(_donateScreen);
+        popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmationPopup);
         return popups;
     }
 
@@ -93,6 +96,8 @@ private:
     Engine::SceneReference _raitingPopup;
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
+    Engine::SceneReference _cookingScreen;
+    Engine::SceneReference _exitConfirmationPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -113,7 +118,9 @@ private:
                   _infoMessageScreen,
                   _raitingPopup,
                   _dailyRewardScreen,
-                  _donateScreen)
+                  _donateScreen,
+                  _cookingScreen,
+                  _exitConfirmationPopup)
     // clang-format on
 };
 

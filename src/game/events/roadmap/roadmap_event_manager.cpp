@@ -172,7 +172,11 @@ void RoadmapEventManager::PopupSuccess()
     if (std::exchange(loadingInProgress, true)) {
         return;
     }
-    const int difficulty = LoadRecord(*_saveService).EventsCompleted > 0 ? 1 : 0;
+    // Counted in the frame that takes the ticket, so that the save never holds a ticket paid for nothing.
+    EventsSaveData record = LoadRecord(*_saveService);
+    const int difficulty = record.EventsCompleted > 0 ? 1 : 0;
+    record.EventsStarted += 1;
+    _saveService->SaveAsync(std::string(SaveKey), record).Forget();
     StartEvent(difficulty).Forget();
 }
 
@@ -193,16 +197,16 @@ Task<> RoadmapEventManager::StartEvent(int difficulty)
     }
     co_await std::move(cover);
     if (!definition) {
-        // Nothing was entered, so the ticket goes back and no start is counted.
+        // Nothing was entered, so the ticket goes back and the start is not counted.
         loadingInProgress = false;
         Log::Error("Error loading asset ref for cooking settings{}", address);
+        EventsSaveData record = LoadRecord(*_saveService);
+        record.EventsStarted = std::max(record.EventsStarted - 1, 0);
+        _saveService->SaveAsync(std::string(SaveKey), record).Forget();
         _busService->AddCoins(ticketsCurrency->MoneyKey, 1.0F);
         VisualCloudsBlocker::Uncover().Forget();
         co_return;
     }
-    EventsSaveData record = LoadRecord(*_saveService);
-    record.EventsStarted += 1;
-    _saveService->SaveAsync(std::string(SaveKey), record).Forget();
     definition->StartEvent(difficulty, _mainScreenService);
     _analytics->LogEvent({"game_event_started", {{"event_name", AssetName(definition->Address())}}});
 }

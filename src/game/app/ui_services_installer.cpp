@@ -72,6 +72,8 @@ private:
         popups->RegisterScene<IRaitingPopup>(_raitingPopup);
         popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
         popups->RegisterScene<IDonateScreen>(_donateScreen);
+        popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
+        popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
         popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmationPopup);
         return popups;
     }
@@ -97,6 +99,8 @@ private:
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
     Engine::SceneReference _cookingScreen;
+    Engine::SceneReference _eventRewardScreen;
+    Engine::SceneReference _eventEnterPopup;
     Engine::SceneReference _exitConfirmationPopup;
 
     // clang-format off
@@ -120,6 +124,8 @@ private:
                   _dailyRewardScreen,
                   _donateScreen,
                   _cookingScreen,
+                  _eventRewardScreen,
+                  _eventEnterPopup,
                   _exitConfirmationPopup)
     // clang-format on
 };

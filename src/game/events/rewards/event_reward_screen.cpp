@@ -97,7 +97,7 @@ private:
     Ref<Engine::Button> ClaimButton;
     std::vector<Ref<EventRewardDisplay>> RewardDisplays;
     /// Shown instead of the tiles when nothing was earned.
-    Ref<Engine::SceneObject> _emptyNotice;
+    OptionalRef<Engine::SceneObject> _emptyNotice;
 
     bool showChestScreen = false;
     Asset<EventRewardChestSO> chestToShow;

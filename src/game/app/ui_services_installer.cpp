@@ -6,6 +6,7 @@
 #include "game/economy/offline/daily_reward_popup.hpp"
 #include "game/economy/offline/daily_reward_popup_service.hpp"
 #include "game/narrative/narrative_screen.hpp"
+#include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/menu_popups.hpp"
 #include "game/navigation/our_games_screen.hpp"
@@ -70,6 +71,8 @@ private:
         popups->RegisterScene<IRaitingPopup>(_raitingPopup);
         popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
         popups->RegisterScene<IDonateScreen>(_donateScreen);
+        popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
+        popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
         return popups;
     }
 
@@ -93,6 +96,8 @@ private:
     Engine::SceneReference _raitingPopup;
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
+    Engine::SceneReference _eventRewardScreen;
+    Engine::SceneReference _eventEnterPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -113,7 +118,9 @@ private:
                   _infoMessageScreen,
                   _raitingPopup,
                   _dailyRewardScreen,
-                  _donateScreen)
+                  _donateScreen,
+                  _eventRewardScreen,
+                  _eventEnterPopup)
     // clang-format on
 };
 

@@ -117,6 +117,14 @@ TEST_F(EventPopupsTest, TheRewardPopupPaysWhatItShowsAndOwesTheChest)
     EXPECT_FALSE(Shown("Tile2/Count")) << "a count of one is not shown";
 }
 
+TEST_F(EventPopupsTest, AnIncomeScaledRewardFollowsTheMoneyStore)
+{
+    const auto reward = Load<EventRewardSO>("config/events/rewards/coins_small");
+    EXPECT_EQ(reward->RewardCount(), 100) << "a minute of no income is worth the minimum";
+    Bus().UpdateCPSIncrease("Coins", "Korrik", 40);
+    EXPECT_EQ(reward->RewardCount(), 60 * 40);
+}
+
 TEST_F(EventPopupsTest, ARewardPopupWithNothingSaysSo)
 {
     Resolve<IPopupService>().AddForcePopupToQueue<IEventRewardScreen>(

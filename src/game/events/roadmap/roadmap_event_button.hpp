@@ -32,7 +32,7 @@ private:
     void ShowTimeLeft();
 
     Ref<Engine::Button> _button;
-    Ref<Engine::SceneObject> _IconAlert;
+    OptionalRef<Engine::SceneObject> _IconAlert;
     Ref<Engine::Label> _timerText;
     Ref<Engine::SceneObject> _timerGroup;
     AssetRefCookingDiff SettingsForEvent;

@@ -70,8 +70,9 @@ private:
 
     int MinutesInterval = 60;
     std::vector<Ref<RoadmapEventButton>> eventButtons;
-    Ref<RoadmapBrain> Roadmap;
-    Ref<View::BankBrain> Bank;
+    OptionalRef<RoadmapBrain> Roadmap;
+    /// Where a player without a ticket is sent.
+    OptionalRef<View::BankBrain> Bank;
     /// Given back when an event cannot be started.
     Asset<MoneyContainer> ticketsCurrency;
 

@@ -497,6 +497,8 @@ TEST_F(CookingScreenTest, EachServeShowsItsPointsAndMovesTheBarAndThePiecesWaitF
     EXPECT_FALSE(pieces.IsInteractable());
     AwaitOrder();
     EXPECT_TRUE(pieces.IsInteractable());
+    EXPECT_TRUE(IsShown("Points")) << "the points stay a moment after the next customer comes";
+    RunFor(800ms);
     EXPECT_FALSE(IsShown("Points"));
 }
 

@@ -42,6 +42,7 @@ constexpr Sight Sights[] = {
     {"calendar", "DailyRewardScreen"},
     {"fair", "EventEnterPopup"},
     {"prizes", "EventRewardScreen"},
+    {"cooking", "CookingScreen"},
 };
 
 } // namespace

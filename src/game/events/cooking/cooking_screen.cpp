@@ -149,19 +149,31 @@ private:
     void SetupConfirmPopup(IExitConfirmationPopup& popup)
     {
         const Ref<CookingScreen> self(*this);
-        popup.OnCancel().Subscribe([self] { self->ExitCanceled(); }).AddTo(popup);
-        popup.OnConfirm().Subscribe([self] { self->ExitConfirmed(); }).AddTo(popup);
+        popup.OnCancel()
+            .Subscribe([self] {
+                if (self) {
+                    self->ExitCanceled();
+                }
+            })
+            .AddTo(popup);
+        popup.OnConfirm()
+            .Subscribe([self] {
+                if (self) {
+                    self->ExitConfirmed();
+                }
+            })
+            .AddTo(popup);
         popup.SetupExitDialog(Engine::Term("Events/Cooking/CookingConfirmExit").Translate(), CancelDelay, ConfirmDelay);
     }
 
+    // Once only, so that a second answer cannot close whatever popup comes next.
     void ExitCanceled()
     {
-        if (_leaving) {
+        if (_leaving || !std::exchange(_exitAsked, false)) {
             return;
         }
         _popupService->HideCurrentScreen().Forget();
         Brain->SetPause(false);
-        _exitAsked = false;
     }
 
     void ExitConfirmed()

@@ -55,6 +55,7 @@ private:
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
+        screens->RegisterScene<ICookingScreen>(_cookingScreen);
         return screens;
     }
 
@@ -73,6 +74,7 @@ private:
         popups->RegisterScene<IDonateScreen>(_donateScreen);
         popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
         popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
+        popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmationPopup);
         return popups;
     }
 
@@ -96,8 +98,10 @@ private:
     Engine::SceneReference _raitingPopup;
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
+    Engine::SceneReference _cookingScreen;
     Engine::SceneReference _eventRewardScreen;
     Engine::SceneReference _eventEnterPopup;
+    Engine::SceneReference _exitConfirmationPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -119,8 +123,10 @@ private:
                   _raitingPopup,
                   _dailyRewardScreen,
                   _donateScreen,
+                  _cookingScreen,
                   _eventRewardScreen,
-                  _eventEnterPopup)
+                  _eventEnterPopup,
+                  _exitConfirmationPopup)
     // clang-format on
 };
 

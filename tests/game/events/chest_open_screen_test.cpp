@@ -23,13 +23,13 @@ protected:
         WriteContent("test/crown", "{type: EventRewardClothesSO, ItemObject: config/wardrobe/items/hat/crown, "
                                    "CurrencyRewardForDuplicate: 250, rewardIcon: chests/rewards/gems, "
                                    "rewardName: chest_title, rewardRarity: Epic}");
-        WriteContent("test/coin_chest", "{type: EventRewardChestSO, rewardName: coin_chest, "
+        WriteContent("test/coin_chest", "{type: EventRewardChestSO, rewardName: chest_title, "
                                         "rewardIcon: chests/rewards/chest_wooden, RewardItems: [{Item: test/coins}]}");
-        WriteContent("test/crown_chest", "{type: EventRewardChestSO, rewardName: crown_chest, "
+        WriteContent("test/crown_chest", "{type: EventRewardChestSO, rewardName: chest_spin, "
                                          "rewardIcon: chests/rewards/chest_golden, RewardItems: [{Item: test/crown}]}");
         WriteContent("test/rigged_chest",
-                     "{type: EventRewardChestSO, rewardName: rigged_chest, rewardIcon: chests/rewards/chest_golden, "
-                     "RewardItems: [{Item: test/coins}], RiggedRewards: [test/coin_chest]}");
+                     "{type: EventRewardChestSO, rewardName: chest_exit, rewardIcon: chests/rewards/chest_golden, "
+                     "RewardItems: [{Item: test/coins}]}");
         Boot("config/installers/economy, config/installers/skins, config/installers/rewards");
         Finish(Resolve<ISkinFactory>().Initialize());
     }
@@ -121,14 +121,19 @@ TEST_F(ChestOpenScreenTest, ANewCostumeIsWonAndMarkedNew)
     EXPECT_FALSE(Shown("Duplicate"));
 }
 
+// Content may not rig a chest to give a chest, but a result of no kind that the screen grants is still shown.
 TEST_F(ChestOpenScreenTest, AChestThatComesOutOfAChestIsShownAndGrantsNothing)
 {
+    auto& content = Engine::Runtime::Get<Engine::Content>();
+    const auto rigged = content.Load<EventRewardChestSO>("test/rigged_chest");
+    rigged->RiggedRewards = {content.Load<EventRewardSO>("test/coin_chest")};
     auto& screen = Open("test/rigged_chest");
     const float coins = Coins("Coins");
     SpinToRest(screen);
     EXPECT_EQ(Coins("Coins"), coins);
-    EXPECT_EQ(screen.TargetDisplay()->Reward()->RewardName(), "coin_chest");
-    EXPECT_EQ(Get<EventRewardDisplay>("Tile").Reward()->RewardName(), "coin_chest");
+    const auto inner = Engine::Runtime::Get<Engine::Content>().Load<EventRewardChestSO>("test/coin_chest");
+    EXPECT_EQ(screen.TargetDisplay()->Reward(), inner);
+    EXPECT_EQ(Get<EventRewardDisplay>("Tile").Reward(), inner);
 }
 
 TEST_F(ChestOpenScreenTest, AWatchedAdvertGivesOneMoreSpinAndIsNotOfferedAgain)

@@ -91,8 +91,20 @@ void DebugPanel::AddMoneyCoins()
 void DebugPanel::OpenClose()
 {
     const Engine::Vec2 to = IsOpen ? Engine::Vec2(-_thisRect->Transform().Size().x, 0) : Engine::Vec2(0);
-    Engine::TweenPosition(*_thisRect, to, {.duration = SlideTime}).Forget();
+    Slide(to, !IsOpen).Forget();
     IsOpen = !IsOpen;
+}
+
+// A slide that another one takes over leaves the body to that one.
+Task<> DebugPanel::Slide(Engine::Vec2 to, bool opening)
+{
+    if (opening && _body) {
+        _body->SetActive(true);
+    }
+    const bool arrived = co_await RanToEnd(Engine::TweenPosition(*_thisRect, to, {.duration = SlideTime}));
+    if (arrived && !opening && _body) {
+        _body->SetActive(false);
+    }
 }
 
 // The setup may run after the panel has gone, so it holds nothing of the panel's.

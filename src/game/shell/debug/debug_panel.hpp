@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/geometry.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/customization/skin_factory.hpp"
 #include "game/economy/balance/new_rooms_data.hpp"
@@ -44,6 +45,7 @@ public:
 private:
     void Awake() override;
     Engine::Task<> KeepReadout();
+    Engine::Task<> Slide(Engine::Vec2 to, bool opening);
     std::string Readout() const;
 
     Engine::Ref<Engine::Button> _skipTimersBtn;
@@ -59,6 +61,8 @@ private:
     // The engine has no editor to wire a button to a method, so these two are named here.
     Engine::Ref<Engine::Button> _openChestBtn;
     Engine::Ref<Engine::Button> _unlockAllCostumesBtn;
+    /// All but the tab: shown only while the panel is in or on its way, so nothing off the screen takes a press.
+    Engine::OptionalRef<Engine::SceneObject> _body;
 
     Engine::Ref<Quorbel::Rerudar::IBusService> _busService;
     Engine::Ref<Quorbel::Rerudar::View::IMainScreenService> _mainScreenService;
@@ -66,5 +70,5 @@ private:
 
     ENGINE_FIELDS(DebugPanel, (), _skipTimersBtn, _addFreeMoneyDozoduzi, _addFreeMoneySmoke, _addFreeMoneyCoins,
                   _skipTutor, _openClosebtn, _thisRect, _currentCPSText, _currentRoomsData, chestToOpen, _openChestBtn,
-                  _unlockAllCostumesBtn)
+                  _unlockAllCostumesBtn, _body)
 };

@@ -56,6 +56,7 @@ private:
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
         screens->RegisterScene<ICookingScreen>(_cookingScreen);
+        screens->RegisterScene<IChestOpenScreen>(_chestOpenScreen);
         return screens;
     }
 
@@ -88,6 +89,8 @@ private:
     Engine::SceneReference _roomScreenScene;
     Engine::SceneReference _playerAvatarScreen;
     Engine::SceneReference _customizationScreen;
+    Engine::SceneReference _cookingScreen;
+    Engine::SceneReference _chestOpenScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -98,7 +101,6 @@ private:
     Engine::SceneReference _raitingPopup;
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
-    Engine::SceneReference _cookingScreen;
     Engine::SceneReference _eventRewardScreen;
     Engine::SceneReference _eventEnterPopup;
     Engine::SceneReference _exitConfirmationPopup;
@@ -113,6 +115,8 @@ private:
                   _roomScreenScene,
                   _playerAvatarScreen,
                   _customizationScreen,
+                  _cookingScreen,
+                  _chestOpenScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,
@@ -123,7 +127,6 @@ private:
                   _raitingPopup,
                   _dailyRewardScreen,
                   _donateScreen,
-                  _cookingScreen,
                   _eventRewardScreen,
                   _eventEnterPopup,
                   _exitConfirmationPopup)

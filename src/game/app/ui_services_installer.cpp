@@ -6,6 +6,7 @@
 #include "game/economy/offline/daily_reward_popup.hpp"
 #include "game/economy/offline/daily_reward_popup_service.hpp"
 #include "game/narrative/narrative_screen.hpp"
+#include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/menu_popups.hpp"
 #include "game/navigation/our_games_screen.hpp"
@@ -54,6 +55,7 @@ private:
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
+        screens->RegisterScene<IMiniGameScreen>(_miniGameScreen);
         return screens;
     }
 
@@ -83,6 +85,7 @@ private:
     Engine::SceneReference _roomScreenScene;
     Engine::SceneReference _playerAvatarScreen;
     Engine::SceneReference _customizationScreen;
+    Engine::SceneReference _miniGameScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -104,6 +107,7 @@ private:
                   _roomScreenScene,
                   _playerAvatarScreen,
                   _customizationScreen,
+                  _miniGameScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

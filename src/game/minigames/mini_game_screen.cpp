@@ -39,6 +39,7 @@ public:
         _miniGameResultScreen->GetButtonObservable().Subscribe([this] { OpenRoadmap().Forget(); }).AddTo(*this);
         _miniGameResultScreen->SetActiveScreen(false);
         ShowTimeLeft();
+        ShowPoints();
         return ABaseScreen::InitializeAsync();
     }
 
@@ -68,8 +69,17 @@ private:
     void OnPoints(float progress)
     {
         _pointIndicator->TryToUpdateIndicator(progress);
+        ShowPoints();
         _soundService->PlaySound(progress > _lastProgress ? ESoundType::ClinkingOfCoins : ESoundType::Deny);
         _lastProgress = progress;
+    }
+
+    void ShowPoints()
+    {
+        if (_points) {
+            _points->SetText(fmt::format("{} / {}", std::lround(_gameHandler->CurrentXP()),
+                                         std::lround(_gameHandler->Setting().NeedXpToWin)));
+        }
     }
 
     void ShowTimeLeft()
@@ -100,8 +110,9 @@ private:
     Ref<Engine::Button> _startButton;
     Ref<PointIndicatorView> _pointIndicator;
     Ref<MiniGameResultScreen> _miniGameResultScreen;
-    /// The seconds of play left, when the scene shows them.
+    /// The seconds of play left, and the points so far against the target, when the scene shows them.
     OptionalRef<Engine::Label> _timeLeft;
+    OptionalRef<Engine::Label> _points;
 
     Ref<IMainScreenService> _mainScreenService;
     Ref<AllSoundsService> _soundService;
@@ -111,7 +122,7 @@ private:
     bool _isLeaving = false;
 
     ENGINE_FIELDS(MiniGameScreen, (ABaseScreen), _gameHandler, _roadmapBtn, _startButton, _pointIndicator,
-                  _miniGameResultScreen, _timeLeft)
+                  _miniGameResultScreen, _timeLeft, _points)
 };
 ENGINE_REGISTER_COMPONENT(MiniGameScreen);
 

@@ -55,7 +55,8 @@ void ProductNamesTakeTheirNumber(Inspection& inspection);
 /// card counts a kind of reward that the big shop limits.
 void ProductsSitOnCardsTheyDrive(Inspection& inspection);
 
-/// A wardrobe item's id is its own over every slot, and its presets name skins and slots that the hero has.
+/// A wardrobe item's id is its own over every slot, an item with colour variants has some, and its presets name skins
+/// and slots that the hero has.
 void WardrobeItemsAreUniqueAndWearTheHerosSkins(Inspection& inspection);
 
 } // namespace ContentCheck

@@ -39,6 +39,11 @@ void WardrobeItemsAreUniqueAndWearTheHerosSkins(Inspection& inspection)
         if (!hero) {
             hero = Engine::Runtime::Get<Engine::Content>().Load<Engine::SkeletonData>(Hero);
         }
+        // A customer of the fair wears one of its colours at random.
+        if (const auto* colored = dynamic_cast<const MultiColorSkinItem*>(&item);
+            colored && colored->GetAllColorIds().empty()) {
+            throw std::runtime_error("an item with colour variants has none");
+        }
         if (const auto [owner, isNew] = owners.emplace(item.Id(), item.Address()); !isNew) {
             throw std::runtime_error(fmt::format("the item id {} is also {}'s", item.Id(), owner->second));
         }

@@ -196,11 +196,12 @@ struct ContentFormat<Map> {
     }
 };
 
+/// `null` is no asset, as a field that is left out: a list may have gaps.
 template <std::derived_from<AAsset> T>
 struct ContentFormat<Asset<T>> {
     static void Read(const Node& node, Asset<T>& asset, const ContentContext& context)
     {
-        asset = context.content.Read<T>(node);
+        asset = node.IsNull() ? nullptr : context.content.Read<T>(node);
     }
 };
 

@@ -72,6 +72,8 @@ private:
         popups->RegisterScene<IRaitingPopup>(_raitingPopup);
         popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
         popups->RegisterScene<IDonateScreen>(_donateScreen);
+        popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
+        popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
         return popups;
     }
 
@@ -96,6 +98,8 @@ private:
     Engine::SceneReference _raitingPopup;
     Engine::SceneReference _dailyRewardScreen;
     Engine::SceneReference _donateScreen;
+    Engine::SceneReference _eventRewardScreen;
+    Engine::SceneReference _eventEnterPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -117,7 +121,9 @@ private:
                   _infoMessageScreen,
                   _raitingPopup,
                   _dailyRewardScreen,
-                  _donateScreen)
+                  _donateScreen,
+                  _eventRewardScreen,
+                  _eventEnterPopup)
     // clang-format on
 };
 

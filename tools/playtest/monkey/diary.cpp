@@ -42,6 +42,8 @@ constexpr Sight Sights[] = {
     {"rating", "RaitingPopup"},
     {"offers", "DonateScreen"},
     {"calendar", "DailyRewardScreen"},
+    {"fair", "EventEnterPopup"},
+    {"prizes", "EventRewardScreen"},
 };
 
 } // namespace
@@ -64,6 +66,7 @@ void Diary::Note(const PurchaseAudit::Purchases& bought)
     Note("booster", bought.boosters);
     Note("exchange", bought.exchanges);
     Note("plot", bought.plots);
+    Note("event-entry", bought.entries);
 }
 
 bool Diary::Has(const std::string& event) const

@@ -21,6 +21,8 @@ constexpr auto TapLevelsKey = "BUS_Click";
 constexpr auto TimersKey = "BUS_Timer";
 /// A plot, by its record and its timer together.
 constexpr auto RoadmapKey = "Roadmap";
+/// An entry to an event, which takes a ticket, by the count of events started.
+constexpr auto EventsKey = "EventsSaveData";
 
 int CountLevels(const PropsSaves& rooms)
 {
@@ -66,6 +68,7 @@ PurchaseAudit::PurchaseAudit(Driver& driver) : _driver(driver)
     UpdateBelongings();
     HasChanged(TimersKey);
     HasChanged(RoadmapKey);
+    HasChanged(EventsKey);
 }
 
 PurchaseAudit::Purchases PurchaseAudit::Check()
@@ -74,15 +77,18 @@ PurchaseAudit::Purchases PurchaseAudit::Check()
     UpdateBelongings();
     const bool plot = HasChanged(RoadmapKey);
     const bool timers = HasChanged(TimersKey);
+    const bool entry = HasChanged(EventsKey);
     const Purchases bought{.props = _belongings.propLevels - before.propLevels,
                            .tapUpgrades = _belongings.tapUpgrades - before.tapUpgrades,
                            .boosters = timers && !plot ? 1 : 0,
                            .exchanges = CountExchanges(before.balances, _belongings.balances),
-                           .plots = plot ? 1 : 0};
+                           .plots = plot ? 1 : 0,
+                           .entries = entry ? 1 : 0};
     if (bought.props < 0 || bought.tapUpgrades < 0) {
         throw std::runtime_error("levels that were bought have gone from the save");
     }
-    const bool isDelivered = bought.props + bought.tapUpgrades + bought.boosters + bought.exchanges + bought.plots > 0;
+    const bool isDelivered =
+        bought.props + bought.tapUpgrades + bought.boosters + bought.exchanges + bought.plots + bought.entries > 0;
     for (const auto& [currency, balance] : before.balances) {
         if (const float left = _belongings.balances[currency]; left < std::min(balance, MoneyLimit) && !isDelivered) {
             throw std::runtime_error(

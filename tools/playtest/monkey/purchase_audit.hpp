@@ -20,6 +20,7 @@ public:
         int exchanges = 0;
         /// A plot cleared, or a room bought to build on one.
         int plots = 0;
+        int entries = 0;
     };
 
     explicit PurchaseAudit(Driver& driver);

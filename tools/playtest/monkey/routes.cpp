@@ -46,6 +46,8 @@ constexpr Signpost Signposts[] = {
     {"DailyRewardScreen._close", Leads::Past},
     {"DonateScreen._close", Leads::Past},
     {"ConfirmationPopup._closeButton", Leads::Past},
+    {"EventEnterPopup.CancelButton", Leads::Past},
+    {"EventRewardScreen.ClaimButton", Leads::Past},
     {"BankBrain._closeCross", Leads::Past},
     {"ClearPopup._rejectBtn", Leads::Past},
     {"IncorporatedChosePopup._returnCross", Leads::Past},

@@ -47,6 +47,9 @@ struct ChestsSaveData {
 
 inline constexpr std::string_view ChestsSaveKey = "ChestsSaveData";
 
+/// Every chest's record that can be read, each with counter lists of six; a damaged record costs only itself.
+ChestsSaveData LoadChestsSaveData(const Peristence::ISaveService& saveService);
+
 /// A chest of rewards. Its first rolls may be scripted; after that, an entry with a guarantee comes once enough results
 /// of its rarity have been drawn, and otherwise the entries are drawn by weight. Every roll is counted and saved under
 /// the chest's name.

@@ -24,11 +24,11 @@ public:
 
 private:
     Asset<EventRewardSO> MyReward;
-    Ref<Engine::Label> CountText;
-    Ref<Engine::Label> NameText;
-    Ref<Engine::Label> RarityText;
-    Ref<Engine::Image> IconImage;
-    Ref<Engine::Image> BorderImage;
+    OptionalRef<Engine::Label> CountText;
+    OptionalRef<Engine::Label> NameText;
+    OptionalRef<Engine::Label> RarityText;
+    OptionalRef<Engine::Image> IconImage;
+    OptionalRef<Engine::Image> BorderImage;
     std::vector<Engine::Color> RarityColorList;
 
     ENGINE_FIELDS(EventRewardDisplay, (), CountText, NameText, RarityText, IconImage, BorderImage, RarityColorList)

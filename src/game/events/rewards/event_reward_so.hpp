@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/sprite.hpp"
+#include "engine/localization/term.hpp"
 #include "framework/customization/skin_items.hpp"
 #include "framework/prelude.hpp"
 #include "game/economy/money_container.hpp"
@@ -19,14 +20,13 @@ public:
 
     virtual const Engine::Sprite& RewardIcon() const { return rewardIcon; }
     virtual int RewardCount() const { return rewardCount; }
-    /// A term.
-    virtual const std::string& RewardName() const { return rewardName; }
+    virtual const Engine::Term& RewardName() const { return rewardName; }
     virtual RewardRarityEnum Rarity() const { return rewardRarity; }
 
 protected:
     Engine::Sprite rewardIcon;
     int rewardCount = 1;
-    std::string rewardName;
+    Engine::Term rewardName;
     RewardRarityEnum rewardRarity = RewardRarityEnum::Common;
 
     ENGINE_FIELDS(EventRewardSO, (), rewardIcon, rewardCount, rewardName, rewardRarity)

@@ -57,6 +57,7 @@ private:
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
         screens->RegisterScene<ICookingScreen>(_cookingScreen);
         screens->RegisterScene<IChestOpenScreen>(_chestOpenScreen);
+        screens->RegisterScene<IMiniGameScreen>(_miniGameScreen);
         return screens;
     }
 
@@ -91,6 +92,7 @@ private:
     Engine::SceneReference _customizationScreen;
     Engine::SceneReference _cookingScreen;
     Engine::SceneReference _chestOpenScreen;
+    Engine::SceneReference _miniGameScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
@@ -117,6 +119,7 @@ private:
                   _customizationScreen,
                   _cookingScreen,
                   _chestOpenScreen,
+                  _miniGameScreen,
                   _settingsScreen,
                   _rateMeScreen,
                   _ourGamesScreen,

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/scroll_view.hpp"
 #include "framework/popups/popup_service.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
+#include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_menu_screen.hpp"
 #include "game/navigation/move_behind_cloud.hpp"
 #include "game/navigation/player_avatar_screen.hpp"
@@ -50,6 +51,7 @@ public:
                     screen->OpenAvatarRoom();
                 }
             });
+        _brain->OpenMiniGamesObservable().Subscribe([this] { OpenMiniGames(); }).AddTo(*this);
         _bankBrain->Init();
         roadmapScrollView->SetNormalizedPosition(MiddleOfTheStreet);
         co_return;
@@ -82,6 +84,15 @@ private:
         if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             MoveTo<IPlayerAvatarScreen>(false).Forget();
+        }
+    }
+
+    /// A game of its own, which a narrative on the street does not hold up.
+    void OpenMiniGames()
+    {
+        if (!_isOpenProcess) {
+            _soundService->PlaySound(ESoundType::UiClick);
+            MoveTo<IMiniGameScreen>(true).Forget();
         }
     }
 

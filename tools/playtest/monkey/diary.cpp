@@ -20,6 +20,8 @@ constexpr Sight Sights[] = {
     {"room", "RoomScreen"},
     {"wardrobe", "PlayerCustomizationScreen"},
     {"avatar-room", "PlayerAvatarScreen"},
+    {"mini-game", "MiniGameScreen"},
+    {"mini-game-over", "MiniGameResultScreen._canvas"},
     {"prop-shop", "LocalRoomShop._shopPanel"},
     {"booster-shop", "BoostersShop._shopPanel"},
     {"bank", "BankBrain._canvasGroup"},

@@ -228,8 +228,9 @@ Vec2 Monkey::PointIn(const Rect& area)
     return area.position + area.size * Vec2{_driver.Dice().Range(0.0F, 1.0F), _driver.Dice().Range(0.0F, 1.0F)};
 }
 
-// Mostly at a control that the press would reach, now and then at a covered one or at nothing. The way back is mostly
-// passed over, or no visit would last.
+// Mostly at a control that the press would reach, now and then at a covered one or at nothing, and now and then at a
+// way aside that a scroll view has out of sight, which it scrolls to first. The way back is mostly passed over, or no
+// visit would last.
 Vec2 Monkey::Aim(std::string_view move)
 {
     const Rect canvas{.size = Runtime::Get<Viewport>().Size()};
@@ -241,7 +242,13 @@ Vec2 Monkey::Aim(std::string_view move)
         const auto drawn = controls.begin() + _driver.Dice().Range(0, static_cast<int>(controls.size()));
         const SceneObject& control = (*drawn)->Object();
         controls.erase(drawn);
-        const Vec2 point = PointIn(control.Transform().WorldBounds());
+        Vec2 point = PointIn(control.Transform().WorldBounds());
+        if (!canvas.Contains(point) && LeadsAside(control) && OneIn(3)) {
+            // As a player who knows the way swipes along the street to the dressing room or the arcade.
+            ScrollIntoView(control);
+            point = PointIn(control.Transform().WorldBounds());
+            Log::Info("The monkey swipes to {}", PathOf(control));
+        }
         if (canvas.Contains(point) && (!minds || IsReachableAt(control, point)) && (OneIn(8) || !LeadsBack(control))) {
             Log::Info("The monkey {} {}", move, PathOf(control));
             return point;

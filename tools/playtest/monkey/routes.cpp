@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 namespace {
 
 /// Where pressing a control leads; one can lead towards more than one place. `Aside` is off every way: into the
-/// wardrobe, which the monkey mostly passes over, as it does the ways back, so that it plays the rest as well.
+/// wardrobe or the arcade, which the monkey mostly passes over, as it does the ways back, so that it plays the rest as
+/// well.
 enum Leads : unsigned { Past = 1, Back = 2, ToRoom = 4, ToStreet = 8, Aside = 16 };
 
 struct Signpost {
@@ -53,6 +54,8 @@ constexpr Signpost Signposts[] = {
     {"IncorporatedChosePopup._returnCross", Leads::Past},
     {"PlayerCustomizationScreen.CloseButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
     {"PlayerAvatarScreen.ReturnButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
+    {"MiniGameResultScreen._getButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
+    {"MiniGameScreen._roadmapBtn", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
     {"RoomScreen._roadmapBtn[0]", Leads(Leads::Back | Leads::ToStreet)},
     {"CookingScreen.ExitButton", Leads(Leads::Back | Leads::ToStreet | Leads::ToRoom)},
     {"RoadmapScreen._mainMenuButton", Leads::Back},
@@ -62,6 +65,7 @@ constexpr Signpost Signposts[] = {
     {"RoadmapScreen._customizationMenuButton", Leads::Aside},
     {"RoadmapBrain._playerAvatarBtn", Leads::Aside},
     {"PlayerAvatarScreen.OpenSkinCustomizationButton", Leads::Aside},
+    {"RoadmapBrain._miniGamesButton", Leads::Aside},
 };
 
 struct Destination {
@@ -133,6 +137,13 @@ bool LeadsBack(const SceneObject& control)
     return std::ranges::any_of(Signposts, [&](const Signpost& signpost) {
         return (signpost.leads & (Leads::Back | Leads::Aside)) != 0 &&
                ObjectOf(Target(signpost.control).Find()).Get() == &control;
+    });
+}
+
+bool LeadsAside(const SceneObject& control)
+{
+    return std::ranges::any_of(Signposts, [&](const Signpost& signpost) {
+        return (signpost.leads & Leads::Aside) != 0 && ObjectOf(Target(signpost.control).Find()).Get() == &control;
     });
 }
 

@@ -17,4 +17,7 @@ void GoTo(Driver& driver, Place place);
 /// Whether pressing it leads one screen back towards the main menu.
 bool LeadsBack(const Engine::SceneObject& control);
 
+/// Whether it leads aside, into the wardrobe or the arcade, which a player would go and find.
+bool LeadsAside(const Engine::SceneObject& control);
+
 } // namespace Playtest

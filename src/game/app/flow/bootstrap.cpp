@@ -33,8 +33,9 @@ private:
     Task<> StartUp()
     {
         Dravel::Advertisement::Advertisement::AutoInitialize();
+        // Beside the start-up rather than before it, which no overlay holds up.
         for (const Engine::SceneReference& overlay : _overlays) {
-            co_await Engine::Runtime::Get<Engine::SceneManager>().LoadAsync(overlay);
+            Engine::Runtime::Get<Engine::SceneManager>().LoadAsync(overlay).Forget();
         }
         co_await _mainScreenService->ShowScreen<ISplashScreen>();
         co_await _loadingScreenService->InitializeAsync();

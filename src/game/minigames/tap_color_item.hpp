@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/math/geometry.hpp"
+#include "engine/scene/component.hpp"
+#include "game/minigames/color_tap_item_data.hpp"
+
+namespace Engine {
+class Button;
+class Image;
+} // namespace Engine
+
+namespace Game::MiniGames::ColorTapChallenge::Item {
+
+/// One cell of the grid. It reports a tap only while it is lit.
+class TapColorItem : public Engine::Component {
+public:
+    ColorType CurrentColor = ColorType::DEFAULT;
+
+    /// Takes the type and paints the colour.
+    virtual void SetColor(const ColorTapItemData& data);
+    virtual Engine::Vec2 Size() const = 0;
+    virtual void UpdateSizeByParent() = 0;
+    virtual void SetRendererColor(const Engine::Color& color) = 0;
+    /// Reports the cell when it is lit, and does nothing otherwise.
+    virtual void TryToClick();
+    virtual void UpdateSize(Engine::Vec2 size) = 0;
+
+    bool IsPointer() const { return CurrentColor != ColorType::DEFAULT; }
+    Observable<Ref<TapColorItem>> OnClick() const { return onClickSubject; }
+
+protected:
+    Subject<Ref<TapColorItem>> onClickSubject;
+};
+
+/// A cell drawn on the canvas: a round image that is tinted, under a button that is pressable only while it is lit.
+class CanvasTapColorItem final : public TapColorItem {
+public:
+    void SetColor(const ColorTapItemData& data) override;
+    Engine::Vec2 Size() const override;
+    void UpdateSizeByParent() override;
+    void SetRendererColor(const Engine::Color& color) override;
+    void UpdateSize(Engine::Vec2 size) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Engine::SceneObject> _rectTransform;
+    Ref<Engine::Button> _clickButton;
+    Ref<Engine::Image> _circleImage;
+    Subscription _clicks;
+
+    ENGINE_FIELDS(CanvasTapColorItem, (), _rectTransform, _clickButton, _circleImage)
+};
+
+} // namespace Game::MiniGames::ColorTapChallenge::Item

@@ -11,6 +11,7 @@
 #include "game/events/cooking/cooking_brain.hpp"
 #include "game/events/cooking/cooking_dish_display.hpp"
 #include "game/events/cooking/cooking_order.hpp"
+#include "game/events/rewards/event_reward_display.hpp"
 #include "game/game_test.hpp"
 #include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_screen_service.hpp"
@@ -468,20 +469,40 @@ TEST_F(CookingScreenTest, EachMilestoneSitsAtItsShareOfTheLastScore)
     }
 }
 
-TEST_F(CookingScreenTest, TheRewardsOfTheMilestonesReachedGoInOrder)
+TEST_F(CookingScreenTest, TheRewardsOfTheMilestonesReachedGoToTheRewardPopupInOrder)
 {
     WriteContent("test/cooking/small", "{type: EventRewardCurrencySO, CurrencyReward: config/currencies/coins, "
-                                       "rewardCount: 1}");
+                                       "rewardCount: 1, rewardIcon: chests/rewards/coins}");
     WriteContent("test/cooking/large", "{type: EventRewardCurrencySO, CurrencyReward: config/currencies/gems, "
-                                       "rewardCount: 2}");
+                                       "rewardCount: 2, rewardIcon: chests/rewards/gems}");
     WriteContent("test/cooking/paid",
                  Level({{"rewards", "[test/cooking/small, test/cooking/large, test/cooking/reward]"}}));
     const auto level = Engine::Runtime::Get<Engine::Content>().Load<CookingSettingsSO>("test/cooking/paid");
     const auto& paid = level->rewards;
-    const std::pair<int, std::vector<Asset<EventRewardSO>>> cases[] = {
-        {12, {paid[0], paid[1]}}, {7, {paid[0]}}, {3, {}}, {20, paid}, {25, paid}};
-    for (const auto& [score, rewards] : cases) {
-        EXPECT_EQ(level->RewardsFor(score), rewards) << "at " << score;
+    // Perfect serves are worth 4; one that misses the last ingredient, 3.
+    const struct {
+        std::vector<int> serves;
+        std::vector<Asset<EventRewardSO>> rewards;
+    } cases[] = {{{4, 4, 4}, {paid[0], paid[1]}}, {{4, 3}, {paid[0]}}, {{3}, {}}};
+    for (const auto& [serves, rewards] : cases) {
+        Open("test/cooking/paid");
+        for (const int points : serves) {
+            AwaitOrder();
+            auto stack = Brain().TargetIngredients();
+            stack.resize(static_cast<std::size_t>(points - 1));
+            Serve(Brain().TargetPackaging(), stack);
+        }
+        RunFor(121s);
+        RunUntil([] { return IsShown("Claim"); });
+        std::vector<Asset<EventRewardSO>> shown;
+        for (const auto& tile : Scenes().FindAll<EventRewardDisplay>()) {
+            if (tile->Object().IsActiveInHierarchy() && !tile->Object().IsWithin(Object("Milestones"))) {
+                shown.push_back(tile->Reward());
+            }
+        }
+        EXPECT_EQ(shown, rewards) << "at " << Brain().Score();
+        EXPECT_EQ(level->RewardsFor(Brain().Score()), rewards);
+        Finish(Resolve<IPopupService>().HideCurrentScreen());
     }
 }
 
@@ -497,6 +518,8 @@ TEST_F(CookingScreenTest, EachServeShowsItsPointsAndMovesTheBarAndThePiecesWaitF
     EXPECT_FALSE(pieces.IsInteractable());
     AwaitOrder();
     EXPECT_TRUE(pieces.IsInteractable());
+    EXPECT_TRUE(IsShown("Points")) << "the points stay a moment after the next customer comes";
+    RunFor(800ms);
     EXPECT_FALSE(IsShown("Points"));
 }
 

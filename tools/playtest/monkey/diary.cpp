@@ -44,6 +44,7 @@ constexpr Sight Sights[] = {
     {"calendar", "DailyRewardScreen"},
     {"fair", "EventEnterPopup"},
     {"prizes", "EventRewardScreen"},
+    {"cooking", "CookingScreen"},
 };
 
 } // namespace

@@ -72,6 +72,7 @@ public:
     const std::vector<Ref<CookingOrder>>& Queue() const { return CurrentOrderers; }
     const std::vector<Ref<CookingOrder>>& Leaving() const { return LeavingOrderer; }
     const Ref<Engine::SceneObject>& QueuePoint(std::size_t i) const { return OrdererPoints.at(i); }
+    Engine::Button& ServeButton() const { return *ConfirmButton; }
 
     /// The points of each serve.
     Observable<int> OnPointsAdded() const { return _pointsAdded; }

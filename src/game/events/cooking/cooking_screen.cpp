@@ -27,6 +27,8 @@ namespace {
 /// How long the exit dialog keeps its buttons from being pressed.
 constexpr float CancelDelay = 0.0F;
 constexpr float ConfirmDelay = 2.0F;
+/// The points of a serve stay at least this long, even when the next customer is quicker.
+constexpr Seconds PointsShownFor = 800ms;
 
 /// The screen of a cooking level: the game, the milestones along a progress bar, the seconds left and the points of
 /// each serve. Interstitials wait while it is shown. Leaving a running game asks first; the end of the game hands the
@@ -86,12 +88,25 @@ private:
     void OrdererArrived()
     {
         ButtonsCanvasGroup->SetInteractable(true);
-        ScoreText->Object().SetActive(false);
+        HidePoints(++_pointsShown).Forget();
+    }
+
+    Task<> HidePoints(int shown)
+    {
+        const Seconds rest = PointsShownFor - (Time::SinceStart() - _pointsSince);
+        if (rest > Seconds(0)) {
+            co_await Delay(rest, Lifetime());
+        }
+        if (shown == _pointsShown) {
+            ScoreText->Object().SetActive(false);
+        }
     }
 
     void Scored(int score)
     {
         ButtonsCanvasGroup->SetInteractable(false);
+        ++_pointsShown;
+        _pointsSince = Time::SinceStart();
         ScoreText->Object().SetActive(true);
         ScoreText->SetText("+" + std::to_string(score));
         ProgressSlider->SetValue(Brain->ScorePercent());
@@ -134,19 +149,31 @@ private:
     void SetupConfirmPopup(IExitConfirmationPopup& popup)
     {
         const Ref<CookingScreen> self(*this);
-        popup.OnCancel().Subscribe([self] { self->ExitCanceled(); }).AddTo(popup);
-        popup.OnConfirm().Subscribe([self] { self->ExitConfirmed(); }).AddTo(popup);
+        popup.OnCancel()
+            .Subscribe([self] {
+                if (self) {
+                    self->ExitCanceled();
+                }
+            })
+            .AddTo(popup);
+        popup.OnConfirm()
+            .Subscribe([self] {
+                if (self) {
+                    self->ExitConfirmed();
+                }
+            })
+            .AddTo(popup);
         popup.SetupExitDialog(Engine::Term("Events/Cooking/CookingConfirmExit").Translate(), CancelDelay, ConfirmDelay);
     }
 
+    // Once only, so that a second answer cannot close whatever popup comes next.
     void ExitCanceled()
     {
-        if (_leaving) {
+        if (_leaving || !std::exchange(_exitAsked, false)) {
             return;
         }
         _popupService->HideCurrentScreen().Forget();
         Brain->SetPause(false);
-        _exitAsked = false;
     }
 
     void ExitConfirmed()
@@ -171,6 +198,9 @@ private:
     Ref<View::IMainScreenService> _mainScreenService;
     Ref<IPopupService> _popupService;
     Ref<IAdDisplayManager> _adDisplayManager;
+    /// Counts the showings of the points, so that an old hiding leaves a newer one be.
+    int _pointsShown = 0;
+    TimeSpan _pointsSince{};
     bool _exitAsked = false;
     bool _leaving = false;
 

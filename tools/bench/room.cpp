@@ -147,6 +147,23 @@ void StreetFrames(benchmark::State& state)
     NoteFrames(state, game.TakeFrames());
 }
 
+/// A cooking level, played by a player who knows every recipe at eight taps a second. An iteration is a tap and the
+/// frames until the next; the level lasts longer than the iterations.
+void CookingFrames(benchmark::State& state, const char* level)
+{
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
+    Driver& driver = game.Driver();
+    SaveFurnishedRoom(driver);
+    Play(driver,
+         fmt::format("adverts on \n launch \n await MainMenuScreen \n cooking {} \n await CookingScreen", level));
+    Play(driver, "cook 8 4");
+    game.TakeFrames();
+    for ([[maybe_unused]] auto iteration : state) {
+        Play(driver, "cook 8 1");
+    }
+    NoteFrames(state, game.TakeFrames());
+}
+
 /// A tap costs what its two frames take beyond two frames without one. The yardstick is a bare commit, measured in the
 /// same run, since the machine may be busy.
 void OneTap(benchmark::State& state)
@@ -217,6 +234,12 @@ BENCHMARK_CAPTURE(RoomFrames, star_loft_booster_shop, ToPlot(4), OpenBoosterShop
 BENCHMARK_CAPTURE(PopupFrames, korrik_offers, OpenOffers)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(PopupFrames, korrik_calendar, OpenCalendar)->Apply(TwoMinutes);
 BENCHMARK_CAPTURE(PopupFrames, korrik_boards, OpenBoards)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(CookingFrames, burger, "config/events/cooking/burger_1")
+    ->Iterations(150)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CookingFrames, icecream, "config/events/cooking/icecream_1")
+    ->Iterations(150)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StreetFrames)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneTap)->Apply(TwoMinutes);
 BENCHMARK(PlaytestSpeed)->Apply(TwoMinutes);

@@ -23,6 +23,12 @@ protected:
 private:
     bool InTestMode() const { return !HasParent(); }
 
+    void Validate() override
+    {
+        RequireEvery(_mainInstallers);
+        RequireEvery(_testModeInstallers);
+    }
+
     void Configure(Engine::ContainerBuilder& builder) final;
     void OnAssembled() final;
     void OnDisassembled() final;

@@ -2,6 +2,9 @@
 
 #include "engine/assets/asset_type.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Zarnoc {
 
 ENGINE_REGISTER_ASSET(CombinedScriptableInstaller);
@@ -10,6 +13,13 @@ void InstallAll(const Installers& installers, Engine::ContainerBuilder& builder)
 {
     for (const auto& installer : installers) {
         installer->Install(builder);
+    }
+}
+
+void RequireEvery(const Installers& installers)
+{
+    if (std::ranges::find(installers, nullptr) != installers.end()) {
+        throw std::invalid_argument("an installer entry is empty");
     }
 }
 

@@ -17,12 +17,17 @@ using Installers = std::vector<Asset<AScriptableInstaller>>;
 
 void InstallAll(const Installers& installers, Engine::ContainerBuilder& builder);
 
+/// Throws at an entry that names no installer.
+void RequireEvery(const Installers& installers);
+
 /// Several installers that are listed as one.
 class CombinedScriptableInstaller final : public AScriptableInstaller {
 public:
     void Install(Engine::ContainerBuilder& builder) override;
 
 private:
+    void Validate() override { RequireEvery(_installers); }
+
     Installers _installers;
 
     ENGINE_FIELDS(CombinedScriptableInstaller, (), _installers)

@@ -8,6 +8,7 @@
 #include "game/events/roadmap/roadmap_event_button.hpp"
 #include "game/events/roadmap/roadmap_event_manager.hpp"
 #include "game/game_test.hpp"
+#include "game/navigation/event_screens.hpp"
 #include "services/save/save_service.hpp"
 
 namespace Testing {
@@ -103,6 +104,21 @@ TEST_F(RoadmapEventsTest, AnEntryStartsAtTheDifficultyOfThePlayersHistoryAndIsCo
     Open(R"({"EventsStarted": 4, "EventsCompleted": 2})");
     Enter("Good");
     EXPECT_THAT(RecordingEvent::started, testing::ElementsAre(0, 1));
+}
+
+TEST_F(RoadmapEventsTest, ASecondTapOnAKioskQueuesNoSecondPopup)
+{
+    Open();
+    Resolve<IBusService>().AddCoins("Tickets", 2);
+    RunUntil([] { return Get<RoadmapEventButton>("Good").IsOpen(); });
+    Tap(BoundsOf("Good").Center());
+    Tap(BoundsOf("Good").Center());
+    RunFor(1s);
+    Tap(Object("Confirm").Transform().WorldBounds().Center());
+    RunFor(3s);
+    EXPECT_EQ(Find<IEventEnterPopup>(), nullptr) << "no second popup waits to take a ticket";
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_THAT(RecordingEvent::started, testing::ElementsAre(0));
 }
 
 TEST_F(RoadmapEventsTest, AnEventThatCannotBeLoadedGivesTheTicketBackAndIsNotCounted)

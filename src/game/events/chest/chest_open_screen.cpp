@@ -11,6 +11,7 @@
 #include "engine/ui/label.hpp"
 #include "framework/util/numbers_formater.hpp"
 #include "game/events/rewards/chest_spins.hpp"
+#include "game/navigation/visual_clouds_blocker.hpp"
 
 #include <cmath>
 
@@ -75,6 +76,8 @@ void ChestOpenScreen::SetChestData(Asset<EventRewardChestSO> Chest)
     DuplicateGroup->SetActive(false);
     EventRewardChestSO::SetupServices(_saveService);
     _adDisplayManager->LockAd();
+    // It may have come behind the cloud, as the street brings a chest that is owed a spin.
+    VisualCloudsBlocker::Uncover().Forget();
 }
 
 void ChestOpenScreen::PrePopulate()

@@ -149,6 +149,10 @@ Task<> RoadmapEventManager::Tick()
 
 void RoadmapEventManager::ClickCallback(RoadmapEventButton& bttn)
 {
+    // One entry popup at a time: a second, queued by a quick second tap, would come after the street has gone.
+    if (std::exchange(_entryQueued, true)) {
+        return;
+    }
     State().currentButton = bttn;
     _popupService->AddForcePopupToQueue<IEventEnterPopup>([manager = Ref<RoadmapEventManager>(*this)](auto& screen) {
         if (manager) {
@@ -160,6 +164,11 @@ void RoadmapEventManager::ClickCallback(RoadmapEventButton& bttn)
 void RoadmapEventManager::SetupPopup(IEventEnterPopup& screen)
 {
     screen.SetContext(Roadmap, Bank);
+    screen.Add(screen.OnScreen().Changes().Subscribe([manager = Ref<RoadmapEventManager>(*this)](bool shown) {
+        if (manager && !shown) {
+            manager->_entryQueued = false;
+        }
+    }));
     screen.Add(screen.OnSuccess().Subscribe([manager = Ref<RoadmapEventManager>(*this)] {
         if (manager) {
             manager->PopupSuccess();

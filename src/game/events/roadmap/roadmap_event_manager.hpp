@@ -80,6 +80,7 @@ private:
     /// When the open button opened; a clock set back before it turns the row again.
     Engine::DateTime _slotStart;
     bool loadingInProgress = false;
+    bool _entryQueued = false;
 
     Ref<View::IMainScreenService> _mainScreenService;
     Ref<IPopupService> _popupService;

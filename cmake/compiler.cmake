@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverl
 # This shortens a player's first build, but would hide a missing include from a developer.
 option(RERUDAR_PRECOMPILE "Precompile the headers that nearly every source uses" OFF)
 
+# A development build carries the testers' tools, such as the debug panel; what players get has none.
+option(RERUDAR_DEVELOPMENT "Build with the testers' tools" OFF)
+
 option(RERUDAR_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(RERUDAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

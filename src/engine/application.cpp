@@ -6,6 +6,7 @@
 #include "engine/core/application_events.hpp"
 #include "engine/core/math/random.hpp"
 #include "engine/core/time/time.hpp"
+#include "engine/core/version.hpp"
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/text/typesetter.hpp"
 #include "engine/input/input_events.hpp"
@@ -106,6 +107,7 @@ Application::Application(Ports ports, const ApplicationSettings& settings) : _po
     Runtime::Install<RandomGenerator>(settings.seed);
     Runtime::Install<Content>(settings.contentFolders);
     Runtime::Install<RemoteSources>(settings.remote);
+    Runtime::Install<DeveloperTools>(DeveloperTools{.shown = IsDevelopmentBuild() && settings.developerTools});
     Runtime::Install<AudioOutput>(_ports.sound);
     Runtime::Install<Localization>(_ports.preferences, settings.systemLanguage);
     if (_ports.glyphs) {

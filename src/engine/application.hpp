@@ -21,6 +21,8 @@ struct ApplicationSettings {
     std::string systemLanguage;
     /// Remote content to use in place of parts of the game's own; none by default.
     RemoteSources remote;
+    /// Whether a development build shows the testers' tools. A release build has none either way.
+    bool developerTools = true;
 };
 
 /// One run of the engine over a set of ports. It owns everything the run creates, waiting coroutines included, so after

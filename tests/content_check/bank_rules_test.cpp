@@ -20,7 +20,7 @@ protected:
 
     std::set<std::string> FaultsWithFirstRow(std::string_view row)
     {
-        WriteContent("config/currencies/tickets", "{type: MoneyContainer, MoneyKey: Tickets}");
+        WriteContent("config/currencies/stars", "{type: MoneyContainer, MoneyKey: Stars}");
         WriteContent("config/bank/coins", row);
         Restart();
         ContentCheck::Inspection inspection;
@@ -37,7 +37,7 @@ TEST_F(BankRulesTest, EveryPayingCurrencyIsSoldByExactlyOneRow)
     EXPECT_THAT(FaultsWithFirstRow("{type: ExchangeConfig, OutMoney: config/currencies/gems, "
                                    "InMoney: [config/currencies/coins]}"),
                 ElementsAre(HasSubstr("two rows of the bank sell DozOduzi")));
-    EXPECT_THAT(FaultsWithFirstRow("{type: ExchangeConfig, OutMoney: config/currencies/tickets, "
+    EXPECT_THAT(FaultsWithFirstRow("{type: ExchangeConfig, OutMoney: config/currencies/stars, "
                                    "InMoney: [config/currencies/gems]}"),
                 ElementsAre(HasSubstr("the bank takes Coins but has no row that sells it")));
 }

@@ -22,6 +22,7 @@ constexpr void (*Rules[])(Inspection&) = {
     ProductNamesTakeTheirNumber,
     ProductsSitOnCardsTheyDrive,
     WardrobeItemsAreUniqueAndWearTheHerosSkins,
+    CookingLevelsPayWhatThePopupShows,
 };
 
 } // namespace

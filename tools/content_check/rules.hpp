@@ -59,4 +59,8 @@ void ProductsSitOnCardsTheyDrive(Inspection& inspection);
 /// and slots that the hero has.
 void WardrobeItemsAreUniqueAndWearTheHerosSkins(Inspection& inspection);
 
+/// A cooking level has no more rewards than the reward popup has tiles, at most one chest, and no clothes, which only a
+/// chest gives.
+void CookingLevelsPayWhatThePopupShows(Inspection& inspection);
+
 } // namespace ContentCheck

@@ -93,6 +93,7 @@ void Driver::Launch(std::string_view scene)
     // As on a real device, a restart does not repeat the random numbers of the run before.
     ApplicationSettings settings{.contentFolders = _options.extraContent, .seed = _options.seed ^ (_launches++ << 32)};
     settings.contentFolders.push_back(Platform::ContentFolder());
+    settings.developerTools = _options.developerTools;
 
     _application.emplace(ports, settings);
     _unlistedSaveListener = SaveServicePreferencesJson::OnUnlistedSave().Subscribe(

@@ -33,6 +33,8 @@ struct DriverOptions {
     DisplaySize size;
     /// Looked in before the game's own content.
     std::vector<std::string> extraContent;
+    /// Whether a development build shows its testers' tools. Off, a script plays the game as players get it.
+    bool developerTools = false;
 
     /// Takes the place of the offscreen display.
     std::shared_ptr<Engine::IDisplay> display;
@@ -83,6 +85,8 @@ public:
 
     /// Only while the game is closed.
     void SetDisplaySize(DisplaySize size);
+    /// Takes effect at the next launch.
+    void SetDeveloperTools(bool shown) { _options.developerTools = shown; }
 
     Testing::ManualClock& Clock() { return *_clock; }
     Engine::QueuedInput& Input() { return *_input; }

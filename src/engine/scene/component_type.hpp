@@ -10,6 +10,11 @@
     [[maybe_unused]] static const bool registered##Type =                                                              \
         ::Engine::TypeRegistry<::Engine::ComponentType>::Add(::Engine::ComponentType::Of<Type>(#Type))
 
+/// The same under a name of the caller's choosing, for a class whose own name content already gives to another.
+#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                                                       \
+    [[maybe_unused]] static const bool registered##Type =                                                              \
+        ::Engine::TypeRegistry<::Engine::ComponentType>::Add(::Engine::ComponentType::Of<Type>(Name))
+
 namespace Engine {
 
 class Prefab;

@@ -55,6 +55,8 @@ private:
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
+        screens->RegisterScene<ICookingScreen>(_cookingScreen);
+        screens->RegisterScene<IChestOpenScreen>(_chestOpenScreen);
         screens->RegisterScene<IMiniGameScreen>(_miniGameScreen);
         return screens;
     }
@@ -74,6 +76,7 @@ private:
         popups->RegisterScene<IDonateScreen>(_donateScreen);
         popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
         popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
+        popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmationPopup);
         return popups;
     }
 
@@ -87,6 +90,8 @@ private:
     Engine::SceneReference _roomScreenScene;
     Engine::SceneReference _playerAvatarScreen;
     Engine::SceneReference _customizationScreen;
+    Engine::SceneReference _cookingScreen;
+    Engine::SceneReference _chestOpenScreen;
     Engine::SceneReference _miniGameScreen;
     Engine::SceneReference _settingsScreen;
     Engine::SceneReference _rateMeScreen;
@@ -100,6 +105,7 @@ private:
     Engine::SceneReference _donateScreen;
     Engine::SceneReference _eventRewardScreen;
     Engine::SceneReference _eventEnterPopup;
+    Engine::SceneReference _exitConfirmationPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
@@ -111,6 +117,8 @@ private:
                   _roomScreenScene,
                   _playerAvatarScreen,
                   _customizationScreen,
+                  _cookingScreen,
+                  _chestOpenScreen,
                   _miniGameScreen,
                   _settingsScreen,
                   _rateMeScreen,
@@ -123,7 +131,8 @@ private:
                   _dailyRewardScreen,
                   _donateScreen,
                   _eventRewardScreen,
-                  _eventEnterPopup)
+                  _eventEnterPopup,
+                  _exitConfirmationPopup)
     // clang-format on
 };
 

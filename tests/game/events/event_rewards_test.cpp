@@ -157,12 +157,14 @@ TEST_F(ChestTest, OwedSpinsAreKeptUntilTakenAndBelongToTheLastChestWon)
     ReopenAfter(1min);
     auto& reopened = Resolve<ISaveService>();
     EXPECT_EQ(ChestSpins::Owed(reopened), "wooden");
-    ChestSpins::Take(reopened);
+    ChestSpins::Take(reopened, "wooden");
     EXPECT_EQ(ChestSpins::Owed(reopened), "wooden");
+    ChestSpins::Take(reopened, "golden");
+    EXPECT_EQ(ChestSpins::Owed(reopened), "wooden") << "a spin of another chest takes nothing that is owed";
     ChestSpins::Owe(reopened, "golden");
-    ChestSpins::Take(reopened);
+    ChestSpins::Take(reopened, "golden");
     EXPECT_EQ(ChestSpins::Owed(reopened), std::nullopt);
-    ChestSpins::Take(reopened);
+    ChestSpins::Take(reopened, "golden");
     EXPECT_EQ(ChestSpins::Owed(reopened), std::nullopt);
 }
 

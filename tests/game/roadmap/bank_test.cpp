@@ -306,13 +306,15 @@ children:
     Bus().ForceCoins("Coins", 1000);
     EnterStreet();
     OpenBank();
-    for (int row = 0; row < 4; ++row) {
+    constexpr int Rows = 5;
+    for (int row = 0; row < Rows; ++row) {
         const auto& paying = Find<BankUIElement>(row)->Config()->InMoney;
         ASSERT_EQ(paying.size(), 3);
         EXPECT_EQ(Find<ExchangeBtn>(2 * row)->Config(), paying[0]);
         EXPECT_EQ(Find<ExchangeBtn>(2 * row + 1)->Config(), paying[1]);
     }
-    EXPECT_EQ(Find<ExchangeBtn>(8), nullptr);
+    EXPECT_EQ(Find<BankUIElement>(Rows), nullptr);
+    EXPECT_EQ(Find<ExchangeBtn>(2 * Rows), nullptr);
 }
 
 } // namespace

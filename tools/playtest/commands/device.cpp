@@ -26,6 +26,8 @@ void SetLanguage(Driver& driver, Arguments& arguments)
 const bool added = AddCommands({
     {"language", "CODE", SetLanguage},
     {"size", "WxH", [](Driver& driver, Arguments& arguments) { driver.SetDisplaySize(arguments.Size()); }},
+    {"debug-panel", "on|off",
+     [](Driver& driver, Arguments& arguments) { driver.SetDeveloperTools(arguments.OneOf({"on", "off"}) == "on"); }},
 });
 
 } // namespace

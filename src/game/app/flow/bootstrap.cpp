@@ -1,5 +1,6 @@
 #include "engine/assets/asset_type.hpp"
 #include "engine/scene/component_type.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "framework/zarnoc/scene_installer.hpp"
 #include "game/app/flow/app_state_advert_service_initialization.hpp"
 #include "game/app/flow/app_state_age_selector.hpp"
@@ -17,11 +18,13 @@ using ::Game::View::Screens::SplashScreen::ISplashScreen;
 class BootstrapEntryPoint final : public Engine::IAsyncStartable {
 public:
     BootstrapEntryPoint(Ref<IAppStateService> appStateService, Ref<View::IMainScreenService> mainScreenService,
-                        Ref<View::ILoadingScreenService> loadingScreenService, Ref<Engine::IDevice> device)
+                        Ref<View::ILoadingScreenService> loadingScreenService, Ref<Engine::IDevice> device,
+                        Named<"overlays", std::vector<Engine::SceneReference>> overlays)
         : _appStateService(std::move(appStateService)),
           _mainScreenService(std::move(mainScreenService)),
           _loadingScreenService(std::move(loadingScreenService)),
-          _device(std::move(device))
+          _device(std::move(device)),
+          _overlays(std::move(overlays).value)
     {}
 
     Task<> StartAsync(CancellationToken) override { return QuitIfFails(StartUp(), _device); }
@@ -30,6 +33,10 @@ private:
     Task<> StartUp()
     {
         Dravel::Advertisement::Advertisement::AutoInitialize();
+        // Beside the start-up rather than before it, which no overlay holds up.
+        for (const Engine::SceneReference& overlay : _overlays) {
+            Engine::Runtime::Get<Engine::SceneManager>().LoadAsync(overlay).Forget();
+        }
         co_await _mainScreenService->ShowScreen<ISplashScreen>();
         co_await _loadingScreenService->InitializeAsync();
         co_await _appStateService->GoToStateAsync<AppStateBoot>();
@@ -39,13 +46,20 @@ private:
     Ref<View::IMainScreenService> _mainScreenService;
     Ref<View::ILoadingScreenService> _loadingScreenService;
     Ref<Engine::IDevice> _device;
+    std::vector<Engine::SceneReference> _overlays;
 };
 
-/// The scope of the first scene. It lasts for the whole run, and every later scope sees its services.
+/// The scope of the first scene. It lasts for the whole run, and every later scope sees its services. Its overlays are
+/// scenes that stand beside every screen from the start to the end.
 class BootstrapSceneInstaller final : public Zarnoc::SceneInstaller {
-    void Install(Engine::ContainerBuilder& builder) override { builder.RegisterEntryPoint<BootstrapEntryPoint>(); }
+    void Install(Engine::ContainerBuilder& builder) override
+    {
+        builder.RegisterEntryPoint<BootstrapEntryPoint>().WithParameter("overlays", _overlays);
+    }
 
-    ENGINE_FIELDS(BootstrapSceneInstaller, (Zarnoc::SceneInstaller))
+    std::vector<Engine::SceneReference> _overlays;
+
+    ENGINE_FIELDS(BootstrapSceneInstaller, (Zarnoc::SceneInstaller), _overlays)
 };
 ENGINE_REGISTER_COMPONENT(BootstrapSceneInstaller);
 

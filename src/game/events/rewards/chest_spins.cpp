@@ -26,10 +26,10 @@ void Owe(ISaveService& saveService, const std::string& address)
     saveService.FastSave(std::string(SaveKey), owed);
 }
 
-void Take(ISaveService& saveService)
+void Take(ISaveService& saveService, const std::string& address)
 {
     OwedChestSpins owed = Load(saveService);
-    if (owed.Spins == 0) {
+    if (owed.Spins == 0 || owed.Chest != address) {
         return;
     }
     owed.Spins -= 1;

@@ -29,8 +29,8 @@ inline constexpr std::string_view SaveKey = "ChestSpinsOwed";
 /// One more spin of the chest at `address`. A spin still owed of another chest is given up for it.
 void Owe(Peristence::ISaveService& saveService, const std::string& address);
 
-/// One spin taken. Nothing when none is owed.
-void Take(Peristence::ISaveService& saveService);
+/// One spin of the chest at `address` taken. Nothing when none of it is owed.
+void Take(Peristence::ISaveService& saveService, const std::string& address);
 
 /// The address of the chest with a spin owed, if any.
 std::optional<std::string> Owed(const Peristence::ISaveService& saveService);

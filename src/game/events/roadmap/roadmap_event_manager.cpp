@@ -220,7 +220,7 @@ Task<> RoadmapEventManager::OpenOwedChest(std::string address)
         throw;
     } catch (const std::exception& error) {
         Log::Error("The chest {} that is owed a spin cannot be opened: {}", address, error.what());
-        ChestSpins::Take(*_saveService);
+        ChestSpins::Take(*_saveService, address);
         co_return;
     }
     co_await MoveBehindCloud<IChestOpenScreen>(_mainScreenService,

@@ -27,10 +27,11 @@ GridLayout LayOutGrid(Engine::Vec2 fieldSize, const FieldConfig& config)
     grid.cellSize = {(width - gap * static_cast<float>(grid.columns + 1)) / static_cast<float>(grid.columns),
                      (height - gap * static_cast<float>(grid.rows + 1)) / static_cast<float>(grid.rows)};
     for (int index = 0; index < count; ++index) {
-        const auto row = static_cast<float>(index / grid.columns);
-        const auto column = static_cast<float>(index % grid.columns);
-        grid.centres.emplace_back(gap + grid.cellSize.x / 2.0F - width / 2.0F + (gap + grid.cellSize.x) * column,
-                                  gap + grid.cellSize.y / 2.0F - height / 2.0F + (gap + grid.cellSize.y) * row);
+        const int row = index / grid.columns;
+        const int column = index % grid.columns;
+        grid.centres.emplace_back(
+            gap + grid.cellSize.x / 2.0F - width / 2.0F + (gap + grid.cellSize.x) * static_cast<float>(column),
+            gap + grid.cellSize.y / 2.0F - height / 2.0F + (gap + grid.cellSize.y) * static_cast<float>(row));
     }
     return grid;
 }

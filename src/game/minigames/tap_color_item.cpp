@@ -1,5 +1,6 @@
 #include "game/minigames/tap_color_item.hpp"
 
+#include "engine/animation/particle_system.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -26,6 +27,18 @@ void CanvasTapColorItem::SetColor(const ColorTapItemData& data)
 {
     TapColorItem::SetColor(data);
     _clickButton->SetInteractable(IsPointer());
+}
+
+// The burst takes its colour before the tap is reported, since the game then clears the grid.
+void CanvasTapColorItem::TryToClick()
+{
+    const OptionalRef<Engine::ParticleSystem>& burst =
+        CurrentColor == ColorType::NEGATIVE_POINT && _missBurst ? _missBurst : _burst;
+    if (IsPointer() && burst) {
+        burst->SetColor(_circleImage->GetColor());
+        burst->Play();
+    }
+    TapColorItem::TryToClick();
 }
 
 Engine::Vec2 CanvasTapColorItem::Size() const

@@ -7,6 +7,7 @@
 namespace Engine {
 class Button;
 class Image;
+class ParticleSystem;
 } // namespace Engine
 
 namespace Game::MiniGames::ColorTapChallenge::Item {
@@ -32,10 +33,12 @@ protected:
     Subject<Ref<TapColorItem>> onClickSubject;
 };
 
-/// A cell drawn on the canvas: a round image that is tinted, under a button that is pressable only while it is lit.
+/// A cell drawn on the canvas: a round image that is tinted, under a button that is pressable only while it is lit. A
+/// tap throws up its burst in the cell's colour, or a puff for a cell that is worth nothing.
 class CanvasTapColorItem final : public TapColorItem {
 public:
     void SetColor(const ColorTapItemData& data) override;
+    void TryToClick() override;
     Engine::Vec2 Size() const override;
     void UpdateSizeByParent() override;
     void SetRendererColor(const Engine::Color& color) override;
@@ -48,9 +51,11 @@ private:
     Ref<Engine::SceneObject> _rectTransform;
     Ref<Engine::Button> _clickButton;
     Ref<Engine::Image> _circleImage;
+    OptionalRef<Engine::ParticleSystem> _burst;
+    OptionalRef<Engine::ParticleSystem> _missBurst;
     Subscription _clicks;
 
-    ENGINE_FIELDS(CanvasTapColorItem, (), _rectTransform, _clickButton, _circleImage)
+    ENGINE_FIELDS(CanvasTapColorItem, (), _rectTransform, _clickButton, _circleImage, _burst, _missBurst)
 };
 
 } // namespace Game::MiniGames::ColorTapChallenge::Item

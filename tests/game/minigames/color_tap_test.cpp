@@ -154,10 +154,11 @@ TEST_F(ColorTapTest, TheCellsOfTheFieldLieInsideItApartAndInRowOrder)
         const Engine::Rect& cell = cells[index];
         EXPECT_NEAR(cell.size.x, expected.x, 0.01F);
         EXPECT_NEAR(cell.size.y, expected.y, 0.01F);
-        const float column = static_cast<float>(index % 4);
-        const float row = static_cast<float>(index / 4);
+        const std::size_t row = index / 4;
+        const auto column = static_cast<float>(index % 4);
+        const auto top = static_cast<float>(row);
         EXPECT_NEAR(cell.position.x, field.position.x + 10 + (expected.x + 10) * column, 0.01F) << index;
-        EXPECT_NEAR(cell.position.y, field.position.y + 10 + (expected.y + 10) * row, 0.01F) << index;
+        EXPECT_NEAR(cell.position.y, field.position.y + 10 + (expected.y + 10) * top, 0.01F) << index;
     }
     EXPECT_TRUE(IsUnlit());
 }

@@ -1,7 +1,9 @@
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "game/economy/bus_service.hpp"
 #include "game/game_test.hpp"
+#include "game/minigames/color_tap_item_handler.hpp"
 #include "game/navigation/main_screen_service.hpp"
 #include "game/navigation/roadmap_screen.hpp"
 #include "game/navigation/room_screen.hpp"
@@ -252,6 +254,26 @@ TEST_F(RoadmapTest, ATipScrollsTheStreetToWhatItPointsAt)
     const Engine::Rect street = BoundsOf("View");
     EXPECT_GE(bank.position.x, street.position.x);
     EXPECT_LE(bank.End().x, street.End().x);
+}
+
+// The arcade is a game of its own: a story on the street holds up the dressing room, but not it.
+TEST_F(RoadmapTest, TheArcadeOpensTheMiniGameEvenWhileAStoryPlays)
+{
+    const auto tapBuilding = [this](std::string_view name) {
+        Find<Engine::ScrollView>()->ScrollIntoView(Object(name));
+        RunFrames();
+        Tap(BoundsOf(name).Center());
+        RunFor(2s);
+    };
+    Screens().SetNarrative(true);
+    tapBuilding("AvatarRoom");
+    EXPECT_TRUE(Find<RoadmapBrain>());
+
+    tapBuilding("MiniGames");
+    EXPECT_FALSE(Find<RoadmapBrain>());
+    const auto game = Find<Game::MiniGames::ColorTapChallenge::ColorTapItemHandler>();
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->IsPlaying());
 }
 
 TEST_F(RoadmapTest, ABuiltRoomThatEarnsAndWasLeftFiveMinutesAgoShowsThatIncomeIsWaiting)

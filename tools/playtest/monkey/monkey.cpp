@@ -242,12 +242,16 @@ Vec2 Monkey::Aim(std::string_view move)
         const auto drawn = controls.begin() + _driver.Dice().Range(0, static_cast<int>(controls.size()));
         const SceneObject& control = (*drawn)->Object();
         controls.erase(drawn);
-        Vec2 point = PointIn(control.Transform().WorldBounds());
-        if (!canvas.Contains(point) && LeadsAside(control) && OneIn(3)) {
-            // As a player who knows the way swipes along the street to the dressing room or the arcade.
+        const Vec2 point = PointIn(control.Transform().WorldBounds());
+        if (!canvas.Contains(point) && LeadsAside(control) && OneIn(8)) {
+            // As a player who knows the way swipes along the street to the dressing room or the arcade, and goes in:
+            // as often as when it is in view.
             ScrollIntoView(control);
-            point = PointIn(control.Transform().WorldBounds());
-            Log::Info("The monkey swipes to {}", PathOf(control));
+            const Vec2 there = PointIn(control.Transform().WorldBounds());
+            if (canvas.Contains(there) && IsReachableAt(control, there)) {
+                Log::Info("The monkey swipes to {} and {} it", PathOf(control), move);
+                return there;
+            }
         }
         if (canvas.Contains(point) && (!minds || IsReachableAt(control, point)) && (OneIn(8) || !LeadsBack(control))) {
             Log::Info("The monkey {} {}", move, PathOf(control));

@@ -14,6 +14,7 @@
 #include "game/navigation/visual_clouds_blocker.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Quorbel::Rerudar {
 
@@ -56,6 +57,13 @@ Task<> ChestOpenScreen::InitializeAsync()
     DuplicateGroup->SetActive(false);
     NoAdsLoadedMessage->SetActive(false);
     ResultGroup->SetActive(false);
+}
+
+void ChestOpenScreen::Validate()
+{
+    if (StripeIconsCapacity < 1) {
+        throw std::invalid_argument("StripeIconsCapacity is below 1");
+    }
 }
 
 Observable<> ChestOpenScreen::OnClose() const

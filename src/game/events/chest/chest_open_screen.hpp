@@ -71,6 +71,7 @@ public:
     const Ref<EventRewardDisplay>& TargetDisplay() const { return targetDisplay; }
 
 private:
+    void Validate() override;
     void FixedUpdate() override;
     void Update() override;
 

@@ -44,6 +44,9 @@ void CookingPaternSO::TestRecepie() const
 
 void CookingPaternSO::Validate()
 {
+    if (RecepieElements.empty()) {
+        throw std::invalid_argument("a pattern needs at least one element");
+    }
     for (const PaternElement& element : RecepieElements) {
         for (const RandomElement& choice : element.PossibleElements) {
             if (!choice.Ingridient) {

@@ -86,6 +86,9 @@ void CookingSettingsSO::Validate()
         throw std::invalid_argument("a level needs at least one customer look");
     }
     for (const SkinSetupStruct& look : CustomerSkins) {
+        if (look.Layers.empty()) {
+            throw std::invalid_argument("a customer look has no layer");
+        }
         for (const SkinSetupElement& layer : look.Layers) {
             if (layer.SkinItems.empty() || std::ranges::count(layer.SkinItems, nullptr) > 0) {
                 throw std::invalid_argument("the layer '" + layer.LayerName + "' of a customer look has no item");

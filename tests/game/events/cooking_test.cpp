@@ -16,6 +16,7 @@
 #include "game/navigation/event_screens.hpp"
 #include "game/navigation/main_screen_service.hpp"
 #include "game/skins/player_skin_service.hpp"
+#include "game/test_skin_factory.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -73,52 +74,13 @@ std::string Level(const std::map<std::string, std::string>& changes = {})
 }
 
 /// A wardrobe of a few real items, ready when the test says so.
-struct CookingSkinFactory final : ISkinFactory {
-    Task<> Initialize() override
-    {
-        if (!database) {
-            co_await ready.AsObservable().Next();
-        }
-    }
-
-    std::shared_ptr<SkinItemDatabase> Database() const override { return database; }
-    Ref<SpineSkinController> SpawnSkin() override { return Spawn(); }
-    Ref<SpineSkinController> SpawnUISkin() override { return Spawn(); }
-    bool Prepare(SpineSkinController& skin) override
-    {
-        if (database) {
-            skin.Setup(database, {});
-        }
-        return database != nullptr;
-    }
-
-    void MakeReady()
-    {
-        std::vector<Asset<Customization::ASpineSkinItem>> items;
-        for (const char* item : {"hat/none", "hat/beanie", "hat/crown", "top/tee_shirt", "bottom/dungarees"}) {
-            items.push_back(Engine::Runtime::Get<Engine::Content>().Load<Customization::ASpineSkinItem>(
-                std::string("config/wardrobe/items/") + item));
-        }
-        database = std::make_shared<SkinItemDatabase>(std::move(items));
-        ready.Emit();
-    }
-
-    Ref<SpineSkinController> Spawn()
-    {
-        if (!database) {
-            return nullptr;
-        }
-        ++spawned;
-        Engine::SceneObject& stage = *Engine::Runtime::Get<Engine::SceneManager>().Scenes().back()->roots.front();
-        auto skin = Engine::Instantiate(Engine::Prefab("prefabs/skins/character_ui"), stage)
-                        ->GetComponent<SpineSkinController>();
-        skin->Setup(database, {});
-        return skin;
-    }
-
-    std::shared_ptr<SkinItemDatabase> database;
-    Subject<> ready;
-    int spawned = 0;
+struct CookingSkinFactory final : TestSkinFactory {
+    CookingSkinFactory()
+        : TestSkinFactory({"config/wardrobe/items/hat/none", "config/wardrobe/items/hat/beanie",
+                           "config/wardrobe/items/hat/crown", "config/wardrobe/items/top/tee_shirt",
+                           "config/wardrobe/items/bottom/dungarees"},
+                          "prefabs/skins/character_ui")
+    {}
 };
 
 struct CookingSkinFactoryInstaller final : ::Zarnoc::AScriptableInstaller {

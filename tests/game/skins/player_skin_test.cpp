@@ -8,6 +8,7 @@
 #include "game/rewards/notification_service.hpp"
 #include "game/skins/player_skin_menu_presenter.hpp"
 #include "game/skins/player_skin_service.hpp"
+#include "game/test_skin_factory.hpp"
 
 namespace Testing {
 namespace {
@@ -61,52 +62,12 @@ children:
 )"},
 };
 
-/// A wardrobe that is ready when the test says so.
-struct FakeSkinFactory final : ISkinFactory {
-    Task<> Initialize() override
-    {
-        ++initializations;
-        if (!database) {
-            co_await ready.AsObservable().Next();
-        }
-    }
-
-    std::shared_ptr<SkinItemDatabase> Database() const override { return database; }
-    Ref<SpineSkinController> SpawnSkin() override { return Spawn(); }
-    Ref<SpineSkinController> SpawnUISkin() override { return Spawn(); }
-    bool Prepare(SpineSkinController& skin) override
-    {
-        if (database) {
-            skin.Setup(database, {});
-        }
-        return database != nullptr;
-    }
-
-    void MakeReady()
-    {
-        std::vector<Asset<Customization::ASpineSkinItem>> items;
-        for (const char* name : {"plain", "dungarees", "cap", "crown"}) {
-            items.push_back(Engine::Runtime::Get<Engine::Content>().Load<Customization::ASpineSkinItem>(
-                std::string("test/items/") + name));
-        }
-        database = std::make_shared<SkinItemDatabase>(std::move(items));
-        ready.Emit();
-    }
-
-    Ref<SpineSkinController> Spawn()
-    {
-        if (!database) {
-            return nullptr;
-        }
-        Engine::SceneObject& stage = *Engine::Runtime::Get<Engine::SceneManager>().Scenes().back()->roots.front();
-        auto skin = Engine::Instantiate(Engine::Prefab("test/character"), stage)->GetComponent<SpineSkinController>();
-        skin->Setup(database, {});
-        return skin;
-    }
-
-    std::shared_ptr<SkinItemDatabase> database;
-    Subject<> ready;
-    int initializations = 0;
+/// A wardrobe of the test's items, ready when the test says so.
+struct FakeSkinFactory final : TestSkinFactory {
+    FakeSkinFactory()
+        : TestSkinFactory({"test/items/plain", "test/items/dungarees", "test/items/cap", "test/items/crown"},
+                          "test/character")
+    {}
 };
 
 struct FakeSkinFactoryInstaller final : ::Zarnoc::AScriptableInstaller {

@@ -91,5 +91,20 @@ TEST_F(ObservableValueTest, AListenersErrorReachesTheCallerAfterTheValueIsStored
     EXPECT_EQ(later, 11);
 }
 
+TEST_F(ObservableValueTest, AListenerThatAssignsAgainDoesNotChangeWhatTheOthersHear)
+{
+    Subscription bounce = value.OnChanged([this](const int& now) {
+        if (now == 1) {
+            value.SetValue(2);
+        }
+    });
+    std::vector<int> later;
+    Subscription after = value.OnChanged([&](const int& now) { later.push_back(now); });
+    value.SetValue(1);
+    EXPECT_EQ(value.Value(), 2);
+    EXPECT_THAT(notes, testing::ElementsAre(1, 2));
+    EXPECT_THAT(later, testing::ElementsAre(2, 1));
+}
+
 } // namespace
 } // namespace Testing

@@ -35,7 +35,6 @@ struct Step : IStateHandler {
     std::function<void()> onEnter;
     bool failEnter = false;
     bool failExit = false;
-    int setups = 0;
 };
 
 struct First final : Step {
@@ -127,6 +126,38 @@ TEST_F(SyncStateMachine, AFailedExitKeepsTheOldStateAndAFailedEntryLeavesItExite
     EXPECT_EQ(ErrorOf([&] { machine.GoToState<Second>(); }), "enter failed");
     EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second"));
     EXPECT_EQ(machine.GetCurrentState(), first);
+}
+
+/// A machine that adds to registration and transitions, used through its interface.
+class CountingMachine final : public StateMachine {
+public:
+    int registrations = 0;
+    int transitions = 0;
+
+protected:
+    void Register(std::type_index type, std::shared_ptr<IStateHandler> state) override
+    {
+        ++registrations;
+        StateMachine::Register(type, std::move(state));
+    }
+
+    void GoTo(std::type_index target, const std::function<void(IStateHandler&)>& setup) override
+    {
+        ++transitions;
+        StateMachine::GoTo(target, setup);
+    }
+};
+
+TEST(SyncStateMachineSubclass, CallsThroughTheInterfaceReachTheOverrides)
+{
+    Steps steps;
+    CountingMachine counting;
+    IStateMachine& machine = counting;
+    machine.RegisterState(std::make_shared<First>("first", steps));
+    machine.GoToState<First>();
+    EXPECT_EQ(counting.registrations, 1);
+    EXPECT_EQ(counting.transitions, 1);
+    EXPECT_THAT(steps, testing::ElementsAre("enter first"));
 }
 
 /// The common type of the typed machine's states.

@@ -37,10 +37,12 @@ public:
                 fmt::format("Value cannot be modified. Current: {}, new: {}", TextOf(_value), TextOf(value)));
         }
         _value = std::move(value);
+        // A listener may assign again; those after it still hear of this assignment.
+        const T stored = _value;
         std::exception_ptr failure;
         _onChanged.ForEach([&](Listener& listener) {
             try {
-                listener(_value);
+                listener(stored);
             } catch (...) {
                 failure = failure ? failure : std::current_exception();
             }

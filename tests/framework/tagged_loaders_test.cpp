@@ -1,8 +1,11 @@
 #include "engine/assets/asset_type.hpp"
+#include "engine/assets/remote_content.hpp"
 #include "engine/scene/component_type.hpp"
 #include "framework/brindlework/tagged_asset_cache.hpp"
 #include "framework/brindlework/tagged_ordered_list_loader.hpp"
 #include "support/engine_test.hpp"
+#include "support/fake_http.hpp"
+#include "support/remote_catalog.hpp"
 
 namespace Testing {
 namespace {
@@ -11,6 +14,7 @@ using namespace Brindlework::AddressableExtensions;
 using Brindlework::Extended::TaggedAssetCache;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct LevelAsset final : Engine::AAsset {
     int number = 0;
@@ -216,6 +220,58 @@ TEST_F(AssetCache, AReleasedTagIsLoadedAgainUnlessItIsKeptForGood)
     Finish(_cache->ReleaseAsset("passing"));
     EXPECT_TRUE(load.IsCompleted());
     EXPECT_FALSE(_cache->IsLoaded("passing"));
+}
+
+/// Levels that a server publishes under a label, and the game numbers by their names.
+class RemoteLevels : public EngineTest {
+protected:
+    static constexpr const char* CatalogUrl = "https://cdn.test/levels/catalog.json";
+
+    void Configure(Engine::Ports& ports, Engine::ApplicationSettings&) override { ports.http = _http; }
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RemoteCatalog catalog;
+        catalog.Add({"season/level_2.yaml", {"Season"}, "{type: LevelAsset, number: 2}"});
+        catalog.Add({"season/level_1.yaml", {"Season"}, "{type: LevelAsset, number: 1}"});
+        catalog.Add({"season/level_3.yaml", {"Broken"}, "{type: LevelAsset, number: 3}", std::string(64, '0')});
+        _http->answers[CatalogUrl] = {200, catalog.Json()};
+        for (const auto& file : catalog.Files()) {
+            _http->answers[std::string("https://cdn.test/levels/") + file.name] = {200, file.body};
+        }
+        _remote = std::make_shared<Engine::RemoteContent>(
+            _http, Engine::RemoteContentSettings{.cacheFolder = _sandbox.Cache()});
+        const Engine::ContentOperation<> loaded = _remote->LoadCatalog(CatalogUrl);
+        Finish(loaded.Completion());
+        ASSERT_EQ(loaded.Error(), "");
+    }
+
+    void TearDown() override
+    {
+        _remote.reset();
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<FakeHttp> _http = std::make_shared<FakeHttp>();
+    CacheSandbox _sandbox;
+    std::shared_ptr<Engine::RemoteContent> _remote;
+};
+
+TEST_F(RemoteLevels, LabelledFilesAreDownloadedBeforeTheyAreNumbered)
+{
+    const auto loader =
+        std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(false, RemoteContentLabels(_remote));
+    Finish(loader->LocateAssetsAsync({"Season"}));
+    EXPECT_EQ(loader->MaxIndex(), 2);
+    EXPECT_EQ(Finish(loader->GetAsset(1))->number, 1);
+    EXPECT_EQ(Finish(loader->GetAsset(2))->number, 2);
+
+    // A file that does not arrive whole fails the search, which finds nothing.
+    const std::string error = ErrorOf([&] { Finish(loader->LocateAssetsAsync({"Broken"})); });
+    EXPECT_THAT(error, Not(testing::IsEmpty()));
+    EXPECT_THAT(error, Not(HasSubstr("Can't find asset")));
+    EXPECT_EQ(loader->MaxIndex(), 0);
 }
 
 } // namespace

@@ -40,6 +40,13 @@ Atlas::Atlas(std::string name, std::string path, Bitmap picture) : _name(std::mo
     _loaded[0].isCoarse = true;
 }
 
+Atlas::Atlas(std::string name, std::string path, Bitmap picture, const AtlasFile::Entry& shape)
+    : Atlas(std::move(name), std::move(path), std::move(picture))
+{
+    _index.entries.front().size = shape.size;
+    _index.entries.front().borders = shape.borders;
+}
+
 const AtlasFile::Entry* Atlas::Find(std::string_view path) const
 {
     const auto found = std::ranges::lower_bound(_index.entries, path, std::less{}, &AtlasFile::Entry::path);

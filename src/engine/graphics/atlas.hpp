@@ -16,6 +16,8 @@ public:
 
     /// One picture held in memory, decoded at run time rather than baked: a sprite at `path`, a pixel to a unit.
     Atlas(std::string name, std::string path, Bitmap picture);
+    /// The same, measured in canvas units as `shape` is.
+    Atlas(std::string name, std::string path, Bitmap picture, const AtlasFile::Entry& shape);
 
     const std::string& Name() const { return _name; }
     const AtlasFile::Entry* Find(std::string_view path) const;

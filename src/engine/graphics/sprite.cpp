@@ -77,6 +77,17 @@ Sprite Sprite::FromBitmap(const std::string& address, Bitmap picture)
     return sprite;
 }
 
+Sprite Sprite::Repainted(const std::string& address, Bitmap picture) const
+{
+    const auto slash = address.find('/');
+    Sprite sprite;
+    sprite._atlas = slash == address.npos ? std::make_shared<Atlas>(address, "", std::move(picture), *_entry)
+                                          : std::make_shared<Atlas>(address.substr(0, slash), address.substr(slash + 1),
+                                                                    std::move(picture), *_entry);
+    sprite._entry = &sprite._atlas->Entries().front();
+    return sprite;
+}
+
 void Sprite::ReadFrom(const Node& node, const ContentContext&)
 {
     *this = node.IsNull() ? Sprite() : Load(node.Text());

@@ -26,6 +26,9 @@ public:
     /// A picture that was decoded at run time, under an address of its own. It is not found by `Load` until it is
     /// provided.
     static Sprite FromBitmap(const std::string& address, Bitmap picture);
+    /// This sprite's size and borders with other pixels, of the same dimensions as `ReadPixels` gives, under an address
+    /// of its own. It needs a sprite that is not empty.
+    Sprite Repainted(const std::string& address, Bitmap picture) const;
     /// Lets `Load`, and so a field of content, find such a picture by its address until it is withdrawn. A sprite of
     /// the game's own atlases keeps its address.
     static void Provide(const Sprite& sprite);

@@ -1,6 +1,7 @@
 #include "engine/di/container.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "framework/ui_scenes/base_screen.hpp"
 #include "services/time/time_service.hpp"
 #include "services/time/timer_screen/timer_screen_service.hpp"
 
@@ -8,8 +9,9 @@ namespace Quorbel::Rerudar::TimerScreens {
 namespace {
 
 /// Buttons that drive the timer overlay by hand: a boost of ten seconds with a cool-down of five, in the set that has a
-/// container of its own, and a minute in a set that has none.
-class TimerDemo final : public Engine::Component {
+/// container of its own, and a minute in a set that has none. It is a screen, so that a scene opened alone boots the
+/// services before it wakes.
+class TimerDemo final : public UiScenes::ABaseScreen {
 public:
     void Construct(Ref<ITimerScreenService> timerScreens, Ref<ITimeService> timeService,
                    Ref<Engine::Container> resolver)
@@ -56,7 +58,7 @@ private:
     Ref<ITimeService> _timeService;
     Ref<Engine::Container> _resolver;
 
-    ENGINE_FIELDS(TimerDemo, (), _startBoost, _startMinute, _showOverlay, _hideSets)
+    ENGINE_FIELDS(TimerDemo, (UiScenes::ABaseScreen), _startBoost, _startMinute, _showOverlay, _hideSets)
 };
 ENGINE_REGISTER_COMPONENT(TimerDemo);
 

@@ -126,6 +126,10 @@ TEST_F(GlobalParameters, ATemporaryChangeTakesBackWhatALimitLetItApply)
     RunFor(10s);
     EXPECT_EQ(Value("crowd"), 5);
     EXPECT_THAT(Stored(), HasSubstr(R"("ScheduledActions":[])"));
+
+    EXPECT_TRUE(Service().IncreaseFor("crowd", 1, 0s, "blink", {}));
+    RunFor(1s);
+    EXPECT_EQ(Value("crowd"), 5) << "a change of no length is taken back at once";
 }
 
 TEST_F(GlobalParameters, AnOperationIdIsTakenFromTheCallUntilItsCoolDownEnds)

@@ -13,11 +13,12 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-// "speed" sits near its upper limit, "crowd" near its lower one, and "odd" has a lower limit above its upper one.
+// "speed" sits near its upper limit (its later row wins), "crowd" near its lower one, and "odd" has a lower limit above
+// its upper one.
 constexpr std::string_view Installers = R"(
   {type: TimeServiceInstaller},
   {type: GlobalParametersServiceInstaller, _bootPriority: 6,
-   _globalParamInitialValues: [{ParamName: speed, Value: 90}, {ParamName: crowd, Value: 5},
+   _globalParamInitialValues: [{ParamName: speed, Value: 50}, {ParamName: crowd, Value: 5},
                                {ParamName: speed, Value: 90}],
    _paramMaxLimits: [{ParamName: speed, Value: 100}, {ParamName: odd, Value: 5}],
    _paramMinLimits: [{ParamName: crowd, Value: 0}, {ParamName: odd, Value: 10}]})";

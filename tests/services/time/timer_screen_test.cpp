@@ -196,6 +196,23 @@ TEST_F(TimerScreens, AViewNeverShowsAFillOrCountOutsideItsRange)
     }
 }
 
+TEST_F(TimerScreens, AnOverlayNeedsItsDefaultContainerAndASetName)
+{
+    std::string withoutDefault(Overlay);
+    const std::string_view line = "      _defaultTimersParent: Default\n";
+    withoutDefault.erase(withoutDefault.find(line), line.size());
+    WriteContent("scenes/overlay", withoutDefault);
+    Boot();
+    EXPECT_EQ(ErrorOf([this] { ShowOverlay(); }), "scenes/overlay.yaml:5: TimerScreen._defaultTimersParent is not set")
+        << "the content check finds it too";
+
+    WriteContent("scenes/overlay", Overlay);
+    Boot();
+    const auto screen = ShowOverlay();
+    screen->ShowTimerSet("", false);
+    EXPECT_THAT(Logged(), Contains(HasSubstr("timerSetId is null! Operation failed. No timer set is shown")));
+}
+
 TEST_F(TimerScreens, PersistentRegistrationsAreStoredOnceTheListHasBeenRead)
 {
     Preferences().committed["GlobalScreenTimers"] =

@@ -26,7 +26,7 @@ public:
     TimerScreenService(Ref<ITimerScreenProvider> resourceProvider, Ref<ITimeService> timeService,
                        Ref<ISaveService> saveService, Ref<App::IApplicationEventsService> appEventsService,
                        Named<"saveFile", std::string> saveFile)
-        : UiScreenService(Ref<Zarnoc::ITypedResourceProvider<UiScenes::IUiScreen>>(std::move(resourceProvider))),
+        : UiScreenService(Ref<Zarnoc::ITypedResourceProvider<UiScenes::IUiScreen>>(resourceProvider)),
           _timeService(std::move(timeService)),
           _saveService(std::move(saveService)),
           _saveFile(std::move(saveFile.value)),

@@ -2,6 +2,7 @@
 
 #include "engine/serialization/fields.hpp"
 #include "framework/prelude.hpp"
+#include "framework/util/resources_service.hpp"
 
 #include <cstdint>
 
@@ -10,23 +11,6 @@ namespace Quorbel::Rerudar {
 /// The player's whole-number resources, apart from the currencies of the money store. Saved as their numbers.
 enum class EPlayerResourceType { Coins = 0, Bucks = 1 };
 ENGINE_ENUM(EPlayerResourceType, Coins, Bucks)
-
-/// Values of one kind, each kept between its lower and upper limit.
-template <class TKey, class TData>
-class IResourcesService {
-public:
-    virtual ~IResourcesService() = default;
-
-    virtual const ReactiveProperty<TData>& GetValue(TKey resType) const = 0;
-    virtual TData GetMaxLimit(TKey resType) const = 0;
-    virtual TData GetMinLimit(TKey resType) const = 0;
-    /// Returns the value stored, which the upper limit may have lowered.
-    virtual TData SetValue(TKey resType, TData value) = 0;
-    /// Saturates at the upper limit, and returns the new value.
-    virtual TData Increase(TKey resType, TData deltaValue) = 0;
-    /// Stops at the lower limit, and returns the new value.
-    virtual TData Decrease(TKey resType, TData deltaValue) = 0;
-};
 
 class IPlayerResourcesService : public IResourcesService<EPlayerResourceType, std::uint64_t> {
 public:

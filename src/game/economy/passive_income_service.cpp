@@ -5,7 +5,7 @@
 
 namespace Quorbel::Rerudar {
 
-PassiveIncomeService::PassiveIncomeService(Ref<IBusService> busService, Ref<ISaveService> saveService)
+PassiveIncomeService::PassiveIncomeService(Ref<IBusService> busService, Ref<Peristence::ISaveService> saveService)
     : _busService(std::move(busService)), _saveService(std::move(saveService))
 {
     SetPriority(_priority);

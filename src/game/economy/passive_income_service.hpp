@@ -5,14 +5,11 @@
 
 #include <string>
 
-namespace Quorbel::Rerudar::Peristence {
+namespace Quorbel::Rerudar {
+
+namespace Peristence {
 class ISaveService;
 }
-namespace Quorbel {
-using Rerudar::Peristence::ISaveService;
-}
-
-namespace Quorbel::Rerudar {
 
 class IPassiveIncomeService {
 public:
@@ -24,7 +21,7 @@ public:
 /// two together would pay it twice.
 class PassiveIncomeService final : public IPassiveIncomeService, public ICustomBootInitializable {
 public:
-    PassiveIncomeService(Ref<IBusService> busService, Ref<ISaveService> saveService);
+    PassiveIncomeService(Ref<IBusService> busService, Ref<Peristence::ISaveService> saveService);
 
     Task<> BootInitializeAsync() override;
 
@@ -37,7 +34,7 @@ private:
     int _msIteration = 500;
     int _priority = 500;
     Ref<IBusService> _busService;
-    Ref<ISaveService> _saveService;
+    Ref<Peristence::ISaveService> _saveService;
     Subscription _ticks;
 };
 

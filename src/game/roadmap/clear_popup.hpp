@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/localization/term.hpp"
+#include "framework/ui_scenes/fading_panel.hpp"
 #include "game/economy/bus_service.hpp"
-#include "game/roadmap/fading_panel.hpp"
 
 namespace Engine {
 class Button;
@@ -16,7 +16,7 @@ class UnlockedItem;
 
 /// Sells the clearing of a plot. Each clearing costs more and takes longer than the one before, and the price follows
 /// the income of the currency that pays it.
-class ClearPopup final : public AFadingPanel {
+class ClearPopup final : public UiScenes::AFadingPanel {
 public:
     void Configure(Ref<IBusService> busService);
 
@@ -45,8 +45,8 @@ private:
     float _clearedPrice = 0.0F;
     Ref<UnlockedItem> _currentClearedItem;
 
-    ENGINE_FIELDS(ClearPopup, (AFadingPanel), _clearPriceText, _confirmBtn, _rejectBtn, _closeBtn, _closeBG, _brain,
-                  _clearMoneyKey, _clearBasePrice, _clearBaseMultiplier, _clearBaseDuration)
+    ENGINE_FIELDS(ClearPopup, (UiScenes::AFadingPanel), _clearPriceText, _confirmBtn, _rejectBtn, _closeBtn, _closeBG,
+                  _brain, _clearMoneyKey, _clearBasePrice, _clearBaseMultiplier, _clearBaseDuration)
 };
 
 } // namespace Quorbel::Rerudar

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/content_reference.hpp"
+#include "framework/ui_scenes/fading_panel.hpp"
 #include "game/economy/balance/new_rooms_data.hpp"
 #include "game/economy/bus_service.hpp"
-#include "game/roadmap/fading_panel.hpp"
 #include "game/roadmap/incorporated_chose_btn.hpp"
 #include "game/roadmap/roadmap_save_data.hpp"
 #include "services/audio/all_sounds_service.hpp"
@@ -22,7 +22,7 @@ class MoneyView;
 /// Sells the building of a room on a cleared plot. Each room is paid in its own currency; a room can be built once, and
 /// the rooms already built stand last. Every room costs more than the one built before it, and a room whose currency
 /// already earns a lot costs more again.
-class IncorporatedChosePopup final : public AFadingPanel {
+class IncorporatedChosePopup final : public UiScenes::AFadingPanel {
 public:
     /// The plot and the room that was bought for it.
     using Buyed = std::function<void(const std::string&, const std::string&)>;
@@ -62,8 +62,8 @@ private:
     std::string _currentBuilding;
     bool buttonsBeingInited = false;
 
-    ENGINE_FIELDS(IncorporatedChosePopup, (AFadingPanel), _container, _pfb, _returnCross, _returnBG, _moneyViews,
-                  _ignoreKey, _basePriceBuild, _basePriceMultiplier, _baseDuration)
+    ENGINE_FIELDS(IncorporatedChosePopup, (UiScenes::AFadingPanel), _container, _pfb, _returnCross, _returnBG,
+                  _moneyViews, _ignoreKey, _basePriceBuild, _basePriceMultiplier, _baseDuration)
 };
 
 } // namespace Quorbel::Rerudar

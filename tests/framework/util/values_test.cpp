@@ -1,8 +1,10 @@
 #include "framework/util/layer_mask.hpp"
 #include "framework/util/random_range.hpp"
+#include "framework/util/resources_service.hpp"
 #include "framework/util/time_span_container.hpp"
 #include "support/engine_test.hpp"
 
+#include <cstdint>
 #include <limits>
 #include <set>
 
@@ -34,6 +36,36 @@ TEST(TimeSpanContainer, ADurationBeyondATimeSpanIsOutOfRange)
     EXPECT_THROW(TimeSpanContainer(11'000'000, 0, 0, 0).ToTimeSpan(), std::out_of_range);
     EXPECT_THROW(TimeSpanContainer(-11'000'000, 0, 0, 0).ToTimeSpan(), std::out_of_range);
     EXPECT_THROW(TimeSpanContainer(std::numeric_limits<int>::max(), 24, 0, 0).ToTimeSpan(), std::out_of_range);
+}
+
+TEST(CappedArithmetic, StopsAtTheLimitsWithoutWrapping)
+{
+    using Quorbel::Rerudar::CappedAdd;
+    using Quorbel::Rerudar::CappedSubtract;
+    constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+    // current, delta, limit, sum
+    const std::uint64_t adds[][4] = {
+        {3, 4, 10, 7},
+        {3, 7, 10, 10},
+        {3, 8, 10, 10},
+        {12, 0, 10, 10},
+        {12, 5, 10, 10},
+        {0, 0, 0, 0},
+        {Largest - 1, 1, Largest, Largest},
+        {1, Largest, Largest, Largest},
+    };
+    for (const auto& [current, delta, limit, sum] : adds) {
+        EXPECT_EQ(CappedAdd(current, delta, limit), sum) << current << " + " << delta << " up to " << limit;
+    }
+    // current, delta, floor, difference
+    const std::uint64_t subtracts[][4] = {
+        {7, 3, 0, 4}, {7, 7, 0, 0}, {7, 8, 0, 0}, {7, Largest, 0, 0}, {7, 5, 2, 2}, {7, 6, 2, 2}, {1, 0, 2, 2},
+    };
+    for (const auto& [current, delta, floor, difference] : subtracts) {
+        EXPECT_EQ(CappedSubtract(current, delta, floor), difference)
+            << current << " - " << delta << " down to " << floor;
+    }
+    static_assert(CappedAdd<std::uint8_t>(250, 10, 255) == 255);
 }
 
 using RandomRanges = EngineTest;

@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 using Quorbel::Rerudar::GlobalGamePropertiesService;
+using testing::ElementsAre;
 
 constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
 
@@ -23,20 +24,26 @@ TEST(GlobalGameProperties, HoldNothingAtFirstAndRefuseUnknownNames)
     EXPECT_THROW(properties.Decrease("Stars", 1), std::out_of_range);
 }
 
-TEST(GlobalGameProperties, StayBetweenZeroAndTheLargestValue)
+TEST(GlobalGameProperties, StayBetweenZeroAndTheLargestValueAndTellEachChange)
 {
-    GlobalGamePropertiesService properties({{"Stars", 5}});
+    GlobalGamePropertiesService properties({{"Stars", 5}, {"Moons", 7}});
     std::vector<std::uint64_t> seen;
     const Brindlework::Subscription listening =
         properties.GetValue("Stars").Subscribe([&](std::uint64_t v) { seen.push_back(v); });
 
     EXPECT_EQ(properties.Decrease("Stars", 2), 3U);
-    EXPECT_EQ(properties.Decrease("Stars", 4), 0U) << "no wrapping below zero";
-    EXPECT_EQ(properties.SetValue("Stars", Largest - 1), Largest - 1);
-    EXPECT_EQ(properties.Increase("Stars", 5), Largest) << "no wrapping above the largest";
+    EXPECT_EQ(properties.Decrease("Stars", 3), 0U) << "taking all that is there";
+    EXPECT_EQ(properties.Decrease("Stars", 1), 0U) << "no wrapping below zero";
+    EXPECT_EQ(properties.SetValue("Stars", Largest - 5), Largest - 5);
+    EXPECT_EQ(properties.Increase("Stars", 4), Largest - 1);
+    EXPECT_EQ(properties.Increase("Stars", 1), Largest) << "filling exactly to the largest";
+    EXPECT_EQ(properties.Increase("Stars", 1), Largest) << "no wrapping above the largest";
+    EXPECT_EQ(properties.SetValue("Stars", 1), 1U);
     EXPECT_EQ(properties.Increase("Stars", Largest), Largest);
     EXPECT_EQ(properties.GetValue("Stars").Value(), Largest);
-    EXPECT_THAT(seen, testing::Contains(3U));
+    EXPECT_THAT(seen, ElementsAre(5U, 3U, 0U, Largest - 5, Largest - 1, Largest, 1U, Largest))
+        << "a change that changes nothing is not told";
+    EXPECT_EQ(properties.GetValue("Moons").Value(), 7U) << "each name keeps its own value";
 }
 
 } // namespace

@@ -25,7 +25,8 @@ protected:
           {name: Panels, active: false, Canvas: {}, children: [
             {name: Offline, active: false, rect: {anchor: stretch}, CanvasGroup: {},
              NewOfflineReward: {_getIncomeBtn: Claim, _getRewardIncomeBtn: Double, _incomeText: Income,
-                                _canvasGroup: .},
+                                _canvasGroup: .)" +
+                  std::string(OfflineFields()) + R"(},
              children: [
                {name: Income, Label: {}},
                {name: Claim, rect: {anchor: top-left, position: [100, 1500], size: 200}, Button: {}},
@@ -43,6 +44,9 @@ protected:
         Object("Panels").SetActive(true);
         RunFrames();
     }
+
+    /// More editor fields of the offline panel, each after a comma.
+    virtual std::string_view OfflineFields() const { return ""; }
 
     static IBusService& Bus() { return Resolve<IBusService>(); }
     static FakeAdverts& Adverts() { return Resolve<FakeAdverts>(); }
@@ -82,6 +86,22 @@ TEST_F(NewOfflineRewardTest, FadesInWithTheIncomeAndItsClaimPaysItOnce)
     EXPECT_FALSE(Object("Offline").IsActiveInHierarchy());
 }
 
+TEST_F(NewOfflineRewardTest, ClosingStopsPressesAtOnceAndFadesOutOverAQuarterSecond)
+{
+    Offer(50);
+    Tap(BoundsOf("Claim").Center());
+    Tap(BoundsOf("Double").Center());
+    EXPECT_THAT(Adverts().rewardedTags, testing::IsEmpty()) << "a panel on its way out takes no presses";
+
+    RunFor(0.1s);
+    EXPECT_TRUE(Object("Offline").IsActiveInHierarchy());
+    EXPECT_GT(Get<Engine::CanvasGroup>("Offline").Alpha(), 0);
+    EXPECT_LT(Get<Engine::CanvasGroup>("Offline").Alpha(), 1);
+    RunFor(0.2s);
+    EXPECT_FALSE(Object("Offline").IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCoins("Coins"), 50);
+}
+
 TEST_F(NewOfflineRewardTest, AFinishedAdvertPaysTwiceTheIncomeInItsCurrency)
 {
     Offer(50, "DozOduzi");
@@ -107,6 +127,20 @@ TEST_F(NewOfflineRewardTest, AnAdvertThatEndsAfterTheClaimPaysNothingMore)
     EXPECT_FLOAT_EQ(Bus().GetCurrentCoins("Coins"), 50);
 }
 
+TEST_F(NewOfflineRewardTest, AnAdvertStartedForAnEarlierShowingPaysNothing)
+{
+    Offer(10);
+    Tap(BoundsOf("Double").Center());
+    Offer(30);
+    EndAdvert(AdvertisementStatus::Completed);
+    EXPECT_EQ(Bus().GetCurrentCoins("Coins"), 0) << "the advert was watched for the offer of 10, which is gone";
+    EXPECT_TRUE(Object("Offline").IsActiveInHierarchy());
+
+    Tap(BoundsOf("Double").Center());
+    EndAdvert(AdvertisementStatus::Completed);
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCoins("Coins"), 60) << "an advert of the showing on screen pays it";
+}
+
 TEST_F(NewOfflineRewardTest, ASecondOfferReplacesTheFirst)
 {
     Offer(10);
@@ -119,6 +153,19 @@ TEST_F(NewOfflineRewardTest, ASecondOfferReplacesTheFirst)
     Tap(BoundsOf("Claim").Center());
     RunFor(0.5s);
     EXPECT_FLOAT_EQ(Bus().GetCurrentCoins("Coins"), 35) << "a panel shown again pays again";
+}
+
+class NewOfflineRewardCoefficientTest : public NewOfflineRewardTest {
+protected:
+    std::string_view OfflineFields() const override { return ", _rewardCoeff: 1.5"; }
+};
+
+TEST_F(NewOfflineRewardCoefficientTest, AFinishedAdvertPaysTheIncomeTimesTheCoefficient)
+{
+    Offer(50);
+    Tap(BoundsOf("Double").Center());
+    EndAdvert(AdvertisementStatus::Completed);
+    EXPECT_FLOAT_EQ(Bus().GetCurrentCoins("Coins"), 75);
 }
 
 class DailyRewardTest : public WelcomeBackPanelTest {
@@ -134,7 +181,7 @@ protected:
 TEST_F(DailyRewardTest, ShowsTheLeastAmountAfterFiveMinutesAndNeverPays)
 {
     ClosedAgo(3h);
-    Panel().TryShowRewardPopup();
+    Panel().TryShowRewardPopup(nullptr);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Panel().RewardValue, 1) << "its multiplier is 0, so the lower bound wins";
     EXPECT_EQ(Get<Engine::Label>("Amount").Text(), Title() + " \n 1");
@@ -149,7 +196,7 @@ TEST_F(DailyRewardTest, ShowsTheLeastAmountAfterFiveMinutesAndNeverPays)
 TEST_F(DailyRewardTest, ItsAdvertOnlyClosesOnceFinished)
 {
     ClosedAgo(1h);
-    Panel().TryShowRewardPopup();
+    Panel().TryShowRewardPopup(nullptr);
     Tap(BoundsOf("Watch").Center());
     EXPECT_THAT(Adverts().rewardedTags, ElementsAre("jj"));
     EndAdvert(AdvertisementStatus::Failed);
@@ -167,15 +214,32 @@ TEST_F(DailyRewardTest, StaysClosedForAShortAbsenceOrAnUnreadableCloseTime)
     const std::pair<TimeSpan, bool> cases[] = {{0s, false}, {4min + 59s, false}, {5min, true}, {-2h, false}};
     for (const auto& [ago, shown] : cases) {
         ClosedAgo(ago);
-        Panel().TryShowRewardPopup();
+        Panel().TryShowRewardPopup(nullptr);
         EXPECT_EQ(Shown(), shown) << std::chrono::duration_cast<std::chrono::seconds>(ago).count() << " s";
         Object("Box").SetActive(false);
     }
 
     Resolve<Quorbel::ISaveService>().FastSave<std::string>(Peristence::CloseTime, "yesterday");
-    Panel().TryShowRewardPopup();
+    Panel().TryShowRewardPopup(nullptr);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(Panel().CloseTime);
+}
+
+TEST_F(DailyRewardTest, LeavesAShownPanelAsItIsWithoutAReadableCloseTime)
+{
+    ASSERT_FALSE(Resolve<Quorbel::ISaveService>().FastLoad<DateTime>(Peristence::CloseTime));
+    Object("Box").SetActive(true);
+    Panel().TryShowRewardPopup(Panel());
+    EXPECT_TRUE(Shown()) << "no close was ever saved";
+
+    ClosedAgo(1h);
+    Panel().TryShowRewardPopup(nullptr);
+    ASSERT_TRUE(Shown());
+    Resolve<Quorbel::ISaveService>().FastSave<std::string>(Peristence::CloseTime, "yesterday");
+    Panel().TryShowRewardPopup(nullptr);
+    EXPECT_TRUE(Shown()) << "an unreadable close";
+    Tap(BoundsOf("Calm").Center());
+    EXPECT_FALSE(Shown()) << "its buttons still close it";
 }
 
 TEST_F(DailyRewardTest, ItsStartOnlyWaits)

@@ -41,7 +41,7 @@ Task<> DailyReward::WaitAfterStart()
     co_await Delay(1s, Lifetime());
 }
 
-void DailyReward::TryShowRewardPopup()
+void DailyReward::TryShowRewardPopup(const OptionalRef<Engine::SceneEntity>& /*sender*/)
 {
     CloseTime = _saveService->FastLoad<DateTime>(Peristence::CloseTime);
     if (!CloseTime) {

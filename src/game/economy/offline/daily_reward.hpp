@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_entity.hpp"
 #include "framework/zarnoc/injected_scene_component.hpp"
 #include "game/economy/bus_service.hpp"
 #include "services/advertising/advertisement_service.hpp"
@@ -23,8 +24,8 @@ public:
     void Construct(Ref<ISaveService> saveService, Ref<IBusService> busService,
                    Ref<IAdvertisementService> advertisementService);
 
-    /// Shows the panel when a close was saved at least five minutes ago.
-    void TryShowRewardPopup();
+    /// Shows the panel when a close was saved at least five minutes ago. Whatever raised the call makes no difference.
+    void TryShowRewardPopup(const OptionalRef<Engine::SceneEntity>& sender);
 
     float SecondsClamp = 86400.0F;
     float RewardReduction = 144.0F;

@@ -1,20 +1,12 @@
 #include "game/economy/offline/new_offline_reward.hpp"
 
-#include "engine/animation/fade.hpp"
 #include "engine/localization/term.hpp"
 #include "engine/scene/component_type.hpp"
-#include "engine/scene/scene_object.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/util/numbers_formater.hpp"
 
 namespace Quorbel::Rerudar {
-namespace {
-
-constexpr Seconds FadeTime = 250ms;
-
-} // namespace
 
 ENGINE_REGISTER_COMPONENT(NewOfflineReward);
 
@@ -32,9 +24,10 @@ void NewOfflineReward::SetOfflineIncome(float income, std::string moneyKey)
                          Util::NumbersFormater::FormatNumber(income));
     _income = income;
     _moneyKey = std::move(moneyKey);
+    ++_showing;
     _claimed = false;
     _claimClicks = _getIncomeBtn->OnClick().Subscribe([this] { Claim(_income); });
-    _advertClicks = _getRewardIncomeBtn->OnClick().Subscribe([this] { WatchAdvert().Forget(); });
+    _advertClicks = _getRewardIncomeBtn->OnClick().Subscribe([this] { WatchAdvert(_showing).Forget(); });
 }
 
 void NewOfflineReward::Claim(float amount)
@@ -44,32 +37,15 @@ void NewOfflineReward::Claim(float amount)
     }
     _claimed = true;
     _busService->AddCoins(_moneyKey, amount);
-    Close().Forget();
+    FadeOut().Forget();
 }
 
-Task<> NewOfflineReward::WatchAdvert()
+Task<> NewOfflineReward::WatchAdvert(std::uint64_t showing)
 {
     const AdvertisementStatus status = co_await _advertisementService->ShowRewardedAsync("jj");
-    if (status == AdvertisementStatus::Completed && !Lifetime().IsCancellationRequested()) {
+    if (status == AdvertisementStatus::Completed && !Lifetime().IsCancellationRequested() && showing == _showing) {
         Claim(_rewardCoeff * _income);
     }
-}
-
-Task<> NewOfflineReward::FadeIn()
-{
-    _canvasGroup->SetAlpha(0.0F);
-    _canvasGroup->SetInteractable(true);
-    _canvasGroup->SetTakesPresses(true);
-    Object().SetActive(true);
-    co_await Engine::TweenAlpha(*_canvasGroup, 1.0F, {.duration = FadeTime, .token = Lifetime()});
-}
-
-Task<> NewOfflineReward::Close()
-{
-    _canvasGroup->SetInteractable(false);
-    _canvasGroup->SetTakesPresses(false);
-    co_await Engine::TweenAlpha(*_canvasGroup, 0.0F, {.duration = FadeTime, .token = Lifetime()});
-    Object().SetActive(false);
 }
 
 } // namespace Quorbel::Rerudar

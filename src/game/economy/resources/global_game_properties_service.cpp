@@ -35,22 +35,29 @@ std::uint64_t GlobalGamePropertiesService::SetValue(std::string key, std::uint64
 
 std::uint64_t GlobalGamePropertiesService::Increase(std::string key, std::uint64_t deltaValue)
 {
-    const std::uint64_t current = GetValue(key).Value();
-    const std::uint64_t limit = GetMaxLimit(key);
-    return SetValue(key, limit - current < deltaValue ? limit : current + deltaValue);
+    return SetValue(key, CappedAdd(GetValue(key).Value(), deltaValue, GetMaxLimit(key)));
 }
 
 std::uint64_t GlobalGamePropertiesService::Decrease(std::string key, std::uint64_t deltaValue)
 {
-    const std::uint64_t current = GetValue(key).Value();
-    return SetValue(key, current >= deltaValue ? current - deltaValue : 0);
+    return SetValue(key, CappedSubtract(GetValue(key).Value(), deltaValue, GetMinLimit(key)));
+}
+
+const ReactiveProperty<std::uint64_t>& GlobalGamePropertiesService::Property(const std::string& key) const
+{
+    return Find(_properties, key);
+}
+
+ReactiveProperty<std::uint64_t>& GlobalGamePropertiesService::Property(const std::string& key)
+{
+    return Find(_properties, key);
 }
 
 // An unknown name is an error rather than a new entry: a typing mistake would otherwise start a property of its own.
-ReactiveProperty<std::uint64_t>& GlobalGamePropertiesService::Property(const std::string& key) const
+ReactiveProperty<std::uint64_t>& GlobalGamePropertiesService::Find(const Properties& properties, const std::string& key)
 {
-    const auto found = _properties.find(key);
-    if (found == _properties.end()) {
+    const auto found = properties.find(key);
+    if (found == properties.end()) {
         throw std::out_of_range("There is no game property " + key);
     }
     return *found->second;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/resources/player_resources_service.hpp"
+#include "framework/util/resources_service.hpp"
 
 #include <cstdint>
 #include <map>
@@ -11,12 +11,12 @@ namespace Quorbel::Rerudar {
 
 class IGlobalGamePropertiesService : public IResourcesService<std::string, std::uint64_t> {};
 
-/// Whole-number properties of the game by name, each from 0 to the largest 64-bit value. Nothing is saved, and nothing
-/// adds an entry yet: reading a name that is not there throws `std::out_of_range`.
+/// Whole-number properties of the game by name, each from 0 to the largest 64-bit value. Nothing is saved. The names
+/// are fixed when the service is made, and the game makes it with none: using a name that is not there, to read or to
+/// set, throws `std::out_of_range`.
 class GlobalGamePropertiesService final : public IGlobalGamePropertiesService {
 public:
     GlobalGamePropertiesService() = default;
-    /// Starts with these entries, for whoever will one day define properties.
     explicit GlobalGamePropertiesService(const std::map<std::string, std::uint64_t>& entries);
 
     const ReactiveProperty<std::uint64_t>& GetValue(std::string key) const override;
@@ -27,10 +27,14 @@ public:
     std::uint64_t Decrease(std::string key, std::uint64_t deltaValue) override;
 
 private:
-    ReactiveProperty<std::uint64_t>& Property(const std::string& key) const;
+    const ReactiveProperty<std::uint64_t>& Property(const std::string& key) const;
+    ReactiveProperty<std::uint64_t>& Property(const std::string& key);
 
     // Held apart, so that a reference handed out stays put.
-    std::map<std::string, std::unique_ptr<ReactiveProperty<std::uint64_t>>> _properties;
+    using Properties = std::map<std::string, std::unique_ptr<ReactiveProperty<std::uint64_t>>>;
+    static ReactiveProperty<std::uint64_t>& Find(const Properties& properties, const std::string& key);
+
+    Properties _properties;
 };
 
 } // namespace Quorbel::Rerudar

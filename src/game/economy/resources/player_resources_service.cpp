@@ -70,17 +70,12 @@ public:
 
     std::uint64_t Increase(EPlayerResourceType resType, std::uint64_t deltaValue) override
     {
-        const std::uint64_t current = GetValue(resType).Value();
-        const std::uint64_t limit = GetMaxLimit(resType);
-        // A loaded amount may stand above a lowered limit, where the room left is none rather than a wrapped number.
-        const bool saturates = current >= limit || limit - current < deltaValue;
-        return SetValue(resType, saturates ? limit : current + deltaValue);
+        return SetValue(resType, CappedAdd(GetValue(resType).Value(), deltaValue, GetMaxLimit(resType)));
     }
 
     std::uint64_t Decrease(EPlayerResourceType resType, std::uint64_t deltaValue) override
     {
-        const std::uint64_t current = GetValue(resType).Value();
-        return SetValue(resType, current >= deltaValue ? current - deltaValue : 0);
+        return SetValue(resType, CappedSubtract(GetValue(resType).Value(), deltaValue, GetMinLimit(resType)));
     }
 
     bool DecreaseIfLargerOrEqual(EPlayerResourceType resType, std::uint64_t delta) override

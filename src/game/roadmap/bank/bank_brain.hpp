@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/async/cancellation.hpp"
+#include "framework/ui_scenes/fading_panel.hpp"
 #include "game/economy/bus_service.hpp"
 #include "game/economy/money_view.hpp"
 #include "game/narrative/roadmap_narrative_record_player.hpp"
 #include "game/roadmap/bank/bank_ui_element.hpp"
-#include "game/roadmap/fading_panel.hpp"
 #include "services/audio/all_sounds_service.hpp"
 
 #include <string_view>
@@ -25,7 +25,7 @@ namespace Quorbel::Rerudar::View {
 ///
 /// The seed of the draws, like what the rows note in the currencies, lasts for the application's run and is not saved,
 /// so a bank that is built again within one period shows the same rates.
-class BankBrain final : public AFadingPanel {
+class BankBrain final : public UiScenes::AFadingPanel {
 public:
     static constexpr std::string_view BankTimerName = "bank_update";
     static constexpr std::chrono::seconds UpdatePeriod{20};
@@ -78,7 +78,7 @@ private:
     bool windowOpen = false;
     Engine::CancellationTokenSource _countdown;
 
-    ENGINE_FIELDS(BankBrain, (AFadingPanel), _bankBtn, _closeBtn, _closeCross, _viewToUpdate, _configs,
+    ENGINE_FIELDS(BankBrain, (UiScenes::AFadingPanel), _bankBtn, _closeBtn, _closeCross, _viewToUpdate, _configs,
                   _currencyExchangeRect, TimeUntillUpdateText, contentRect)
 };
 

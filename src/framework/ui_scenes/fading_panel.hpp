@@ -4,11 +4,11 @@
 #include "engine/ui/canvas_group.hpp"
 #include "framework/prelude.hpp"
 
-namespace Quorbel::Rerudar {
+namespace UiScenes {
 
-/// A panel of the street, the object of its canvas group: it fades in over the street and takes presses at once, and
-/// on the way out lets them through at once and goes when it has faded. Opening it again while it fades out keeps it
-/// open. The component may stand on the panel or above it.
+/// A panel that is the object of its canvas group: it fades in over what lies beneath and takes presses at once, and on
+/// the way out lets them through at once and goes when it has faded. Opening it again while it fades out keeps it open.
+/// The component may stand on the panel or above it.
 class AFadingPanel : public Engine::Component {
 protected:
     /// Ends when the panel is in full view, or with `OperationCanceled` when it is closed before.
@@ -22,4 +22,4 @@ private:
     ENGINE_FIELDS(AFadingPanel, (), _canvasGroup)
 };
 
-} // namespace Quorbel::Rerudar
+} // namespace UiScenes

@@ -1,9 +1,9 @@
-#include "game/roadmap/fading_panel.hpp"
+#include "framework/ui_scenes/fading_panel.hpp"
 
 #include "engine/animation/fade.hpp"
 #include "engine/scene/scene_object.hpp"
 
-namespace Quorbel::Rerudar {
+namespace UiScenes {
 namespace {
 
 constexpr Seconds FadeTime = 250ms;
@@ -27,4 +27,4 @@ Task<> AFadingPanel::FadeOut()
     _canvasGroup->Object().SetActive(false);
 }
 
-} // namespace Quorbel::Rerudar
+} // namespace UiScenes

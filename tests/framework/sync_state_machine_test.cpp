@@ -140,43 +140,43 @@ TEST_F(SyncStateMachine, AFailedExitKeepsTheOldStateAndAFailedEntryLeavesItExite
     EXPECT_EQ(machine.GetCurrentState(), second);
 }
 
-/// Where a state, or the caller's setup, tries to move the machine on while it is moving.
-enum class Nested { FromSetup, FromExit, FromEntry };
-
-class SyncStateMachineNested : public SyncStateMachine, public testing::WithParamInterface<Nested> {};
-
-TEST_P(SyncStateMachineNested, IsRefusedWhileATransitionRuns)
+TEST(SyncStateMachineNesting, AMoveFromTheSetupTheExitOrTheEntryOfATransitionIsRefused)
 {
-    machine.GoToState<First>();
-    steps.clear();
-    std::string refusal;
-    const auto moveOn = [&] {
-        EXPECT_TRUE(machine.InTransition());
-        refusal = ErrorOf([&] { machine.GoToState<First>(); });
-    };
-    std::function<void(Second&)> setup;
-    switch (GetParam()) {
-    case Nested::FromSetup:
-        setup = [&](Second&) { moveOn(); };
-        break;
-    case Nested::FromExit:
-        first->onExit = moveOn;
-        break;
-    case Nested::FromEntry:
-        second->onEnter = moveOn;
-        break;
+    for (const std::string where : {"setup", "exit", "entry"}) {
+        Steps steps;
+        const auto first = std::make_shared<First>("first", steps);
+        const auto second = std::make_shared<Second>("second", steps);
+        StateMachine machine;
+        machine.RegisterState(first);
+        machine.RegisterState(second);
+        machine.GoToState<First>();
+        steps.clear();
+
+        bool inTransition = false;
+        std::string refusal;
+        const auto moveOn = [&] {
+            inTransition = machine.InTransition();
+            refusal = ErrorOf([&] { machine.GoToState<First>(); });
+        };
+        std::function<void(Second&)> setup;
+        if (where == "setup") {
+            setup = [&](Second&) { moveOn(); };
+        } else if (where == "exit") {
+            first->onExit = moveOn;
+        } else {
+            second->onEnter = moveOn;
+        }
+
+        machine.GoToState<Second>(setup);
+        EXPECT_TRUE(inTransition) << where;
+        EXPECT_EQ(refusal, "Can't go to state Testing.First because state machine is currently in tranzition to state "
+                           "Testing.Second")
+            << where;
+        EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second")) << where;
+        EXPECT_EQ(machine.GetCurrentState(), second) << where;
+        EXPECT_FALSE(machine.InTransition()) << where;
     }
-
-    machine.GoToState<Second>(setup);
-    EXPECT_EQ(refusal, "Can't go to state Testing.First because state machine is currently in tranzition to state "
-                       "Testing.Second");
-    EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second"));
-    EXPECT_EQ(machine.GetCurrentState(), second);
-    EXPECT_FALSE(machine.InTransition());
 }
-
-INSTANTIATE_TEST_SUITE_P(Moves, SyncStateMachineNested,
-                         testing::Values(Nested::FromSetup, Nested::FromExit, Nested::FromEntry));
 
 TEST_F(SyncStateMachine, ARefusedMoveThatAStateLetsThroughFailsTheTransitionItCameFrom)
 {

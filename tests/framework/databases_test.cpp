@@ -253,5 +253,22 @@ values: [{tag: twice, value: 2}, {tag: twice, value: 3}]
     EXPECT_EQ(ErrorOf([&] { Lookup(*fresh, "twice"); }), "The tag twice comes twice in fresh");
 }
 
+TEST_F(TagDatabases, ADuplicateTagInADatabaseWithoutAnAddressNamesItsType)
+{
+    WriteContent("outer", R"(
+type: NumberTagDatabase
+parent: {type: NumberTagDatabase, values: [{tag: twice, value: 1}, {tag: twice, value: 2}]}
+)");
+    const auto outer = Load<NumberTagDatabase>("outer");
+    EXPECT_EQ(ErrorOf([&] { TagDatabase<int>::SetCurrentInstance(outer); }),
+              "The tag twice comes twice in an unnamed Testing.NumberTagDatabase");
+
+    NumberTagDatabase made;
+    made.values.resize(2);
+    made.values[0].tag = made.values[1].tag = "made";
+    EXPECT_EQ(ErrorOf([&] { made.ReinitializeDictionary(); }),
+              "The tag made comes twice in an unnamed Testing.NumberTagDatabase");
+}
+
 } // namespace
 } // namespace Testing

@@ -91,6 +91,49 @@ TEST_F(ObservableValueTest, AListenersErrorReachesTheCallerAfterTheValueIsStored
     EXPECT_EQ(later, 11);
 }
 
+TEST_F(ObservableValueTest, ListenersAfterTheFirstFailureStillHearAndTheirErrorsAreReported)
+{
+    std::vector<std::string> reported;
+    const Subscription reporting =
+        Engine::OnUnhandled([&](const std::string& message) { reported.push_back(message); });
+    Subscription first = value.OnChanged([](const int&) { throw std::runtime_error("first failed"); });
+    Subscription second = value.OnChanged([](const int&) { throw std::runtime_error("second failed"); });
+    int later = 0;
+    Subscription after = value.OnChanged([&](const int& now) { later = now; });
+
+    EXPECT_EQ(ErrorOf([&] { value.SetValue(12); }), "first failed");
+    EXPECT_THAT(reported, testing::ElementsAre("second failed"));
+    EXPECT_EQ(later, 12);
+}
+
+TEST_F(ObservableValueTest, AResetFromAListenerEndsTheDeliveryUnderWay)
+{
+    const int listeners = Engine::LiveListenerCount();
+    Subscription resetting = value.OnChanged([this](const int&) { value.Reset(); });
+    int later = 0;
+    Subscription after = value.OnChanged([&](const int& now) { later = now; });
+
+    value.SetValue(5);
+    EXPECT_THAT(notes, testing::ElementsAre(5));
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(value.Value(), 7);
+    // All three listeners are gone, the fixture's own included.
+    EXPECT_EQ(Engine::LiveListenerCount(), listeners - 1);
+    value.SetValue(6);
+    EXPECT_THAT(notes, testing::ElementsAre(5));
+}
+
+enum class Shade { Light, Dark };
+ENGINE_ENUM(Shade, Light, Dark)
+
+TEST(ObservableValue, ABlockedEnumerationNamesBothValues)
+{
+    ObservableValue<Shade> shade(Shade::Dark);
+    shade.BlockModifications();
+    EXPECT_EQ(ErrorOf([&] { shade.SetValue(Shade::Light); }), "Value cannot be modified. Current: Dark, new: Light");
+    EXPECT_EQ(ErrorOf([&] { shade.SetValue(Shade{7}); }), "Value cannot be modified. Current: Dark, new: 7");
+}
+
 TEST_F(ObservableValueTest, AListenerThatAssignsAgainDoesNotChangeWhatTheOthersHear)
 {
     Subscription bounce = value.OnChanged([this](const int& now) {

@@ -7,7 +7,7 @@ namespace {
 using namespace Brindlework::StateMachine;
 using Steps = std::vector<std::string>;
 
-/// Writes its steps into a shared list; either step can be told to fail, and its entry can look at the machine.
+/// Writes its steps into a shared list; either step can be told to fail, and either can look at the machine.
 struct Step : IStateHandler {
     Step(std::string name, Steps& steps) : name(std::move(name)), steps(&steps) {}
 
@@ -25,6 +25,9 @@ struct Step : IStateHandler {
     void OnExit() override
     {
         steps->push_back("exit " + name);
+        if (onExit) {
+            onExit();
+        }
         if (failExit) {
             throw std::runtime_error("exit failed");
         }
@@ -33,6 +36,7 @@ struct Step : IStateHandler {
     std::string name;
     Steps* steps;
     std::function<void()> onEnter;
+    std::function<void()> onExit;
     bool failEnter = false;
     bool failExit = false;
 };
@@ -107,6 +111,8 @@ TEST_F(SyncStateMachine, RegistrationAndLookupErrorsNameTheType)
               "Already contains handler for state Testing.First");
     EXPECT_EQ(machine.GetState<First>(), first);
 
+    EXPECT_EQ(ErrorOf([&] { machine.RegisterState(std::shared_ptr<Unregistered>()); }),
+              "Can't register a null handler for state Testing.Unregistered");
     EXPECT_EQ(ErrorOf([&] { machine.GoToState<Unregistered>(); }), "Can't find state handler for Testing.Unregistered");
     EXPECT_NE(ErrorOf([&] { machine.GetState<Unregistered>(); }), "");
     EXPECT_EQ(machine.GetCurrentState(), nullptr);
@@ -126,6 +132,63 @@ TEST_F(SyncStateMachine, AFailedExitKeepsTheOldStateAndAFailedEntryLeavesItExite
     EXPECT_EQ(ErrorOf([&] { machine.GoToState<Second>(); }), "enter failed");
     EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second"));
     EXPECT_EQ(machine.GetCurrentState(), first);
+
+    // Neither failure leaves the machine stuck.
+    EXPECT_FALSE(machine.InTransition());
+    second->failEnter = false;
+    machine.GoToState<Second>();
+    EXPECT_EQ(machine.GetCurrentState(), second);
+}
+
+TEST(SyncStateMachineNesting, AMoveFromTheSetupTheExitOrTheEntryOfATransitionIsRefused)
+{
+    for (const std::string where : {"setup", "exit", "entry"}) {
+        Steps steps;
+        const auto first = std::make_shared<First>("first", steps);
+        const auto second = std::make_shared<Second>("second", steps);
+        StateMachine machine;
+        machine.RegisterState(first);
+        machine.RegisterState(second);
+        machine.GoToState<First>();
+        steps.clear();
+
+        bool inTransition = false;
+        std::string refusal;
+        const auto moveOn = [&] {
+            inTransition = machine.InTransition();
+            refusal = ErrorOf([&] { machine.GoToState<First>(); });
+        };
+        std::function<void(Second&)> setup;
+        if (where == "setup") {
+            setup = [&](Second&) { moveOn(); };
+        } else if (where == "exit") {
+            first->onExit = moveOn;
+        } else {
+            second->onEnter = moveOn;
+        }
+
+        machine.GoToState<Second>(setup);
+        EXPECT_TRUE(inTransition) << where;
+        EXPECT_EQ(refusal, "Can't go to state Testing.First because state machine is currently in tranzition to state "
+                           "Testing.Second")
+            << where;
+        EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second")) << where;
+        EXPECT_EQ(machine.GetCurrentState(), second) << where;
+        EXPECT_FALSE(machine.InTransition()) << where;
+    }
+}
+
+TEST_F(SyncStateMachine, ARefusedMoveThatAStateLetsThroughFailsTheTransitionItCameFrom)
+{
+    machine.GoToState<First>();
+    steps.clear();
+    second->onEnter = [&] { machine.GoToState<First>(); };
+    EXPECT_EQ(
+        ErrorOf([&] { machine.GoToState<Second>(); }),
+        "Can't go to state Testing.First because state machine is currently in tranzition to state Testing.Second");
+    EXPECT_THAT(steps, testing::ElementsAre("exit first", "enter second"));
+    EXPECT_EQ(machine.GetCurrentState(), first);
+    EXPECT_FALSE(machine.InTransition());
 }
 
 /// A machine that adds to registration and transitions, used through its interface.
@@ -176,10 +239,11 @@ struct Titled final : Named, IStateHandler {
         }
         ++entries;
     }
-    void OnExit() override {}
+    void OnExit() override { ++exits; }
 
     bool failEnter = false;
     int entries = 0;
+    int exits = 0;
 };
 
 TEST(TypedStateMachine, ReportsTheStateLastEnteredAsItsCommonType)
@@ -202,6 +266,22 @@ TEST(TypedStateMachine, ReportsTheStateLastEnteredAsItsCommonType)
 
     machine.GoToState<Titled<'A'>>();
     EXPECT_EQ(a->entries, 1);
+}
+
+TEST(TypedStateMachine, HandsTheSetupOnAndRunsOnlyItForTheCurrentState)
+{
+    TypedStateMachine<Named> machine;
+    const auto a = std::make_shared<Titled<'A'>>();
+    machine.RegisterState(a);
+    std::vector<const Named*> setUp;
+    const auto setup = [&](Titled<'A'>& state) { setUp.push_back(&state); };
+
+    machine.GoToState<Titled<'A'>>(setup);
+    machine.GoToState<Titled<'A'>>(setup);
+    EXPECT_THAT(setUp, testing::ElementsAre(a.get(), a.get()));
+    EXPECT_EQ(a->entries, 1);
+    EXPECT_EQ(a->exits, 0);
+    EXPECT_EQ(machine.GetCurrentState(), a);
 }
 
 TEST(TypedStateMachine, PassesAllowSameStateToItsMachine)

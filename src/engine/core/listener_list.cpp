@@ -3,6 +3,7 @@
 #include "engine/core/unhandled.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -63,6 +64,17 @@ Subscription UntypedListenerList::Add(std::unique_ptr<Entry> entry)
             state->Sweep();
         }
     });
+}
+
+void UntypedListenerList::Clear()
+{
+    // The list starts afresh. A delivery under way keeps the old entries, and skips them; their subscriptions end
+    // with them, so none of them frees an entry twice.
+    if (const auto state = std::exchange(_state, nullptr)) {
+        for (const auto& entry : state->entries) {
+            entry->subscribed = false;
+        }
+    }
 }
 
 void UntypedListenerList::ForEach(FunctionRef<void(Entry&)> visit) const

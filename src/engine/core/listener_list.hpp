@@ -29,6 +29,7 @@ public:
     UntypedListenerList& operator=(UntypedListenerList&&) = default;
 
     Subscription Add(std::unique_ptr<Entry> entry);
+    void Clear();
     void ForEach(FunctionRef<void(Entry&)> visit) const;
     bool IsEmpty() const;
 
@@ -46,6 +47,8 @@ template <class Listener = std::function<void()>>
 class ListenerList final {
 public:
     Subscription Add(Listener listener) { return _entries.Add(std::make_unique<Entry>(std::move(listener))); }
+    /// Removes every listener, so that a delivery under way calls none of those still to come.
+    void Clear() { _entries.Clear(); }
     bool IsEmpty() const { return _entries.IsEmpty(); }
 
     void ForEach(FunctionRef<void(Listener&)> visit) const

@@ -21,13 +21,15 @@ public:
 template <class TData>
 class ADataProvider : public Engine::AAsset, public IDataProvider<TData> {
 public:
-    struct Item {
+    class Item final {
+    public:
         Item() = default;
         Item(std::string name, TData data) : _name(std::move(name)), _data(std::move(data)) {}
 
         const std::string& Name() const { return _name; }
         const TData& Data() const { return _data; }
 
+    private:
         std::string _name;
         TData _data{};
 
@@ -37,19 +39,11 @@ public:
     const Asset<AEntryDatabase>& Database() const { return _database; }
     const std::vector<Item>& Entries() const { return _entries; }
 
-    bool TryGetData(const std::string& name, TData& data) const override
-    {
-        const Item* item = Find(name);
-        data = item ? item->_data : TData{};
-        return item != nullptr;
-    }
+    bool TryGetData(const std::string& name, TData& data) const override { return Items(_entries).TryGet(name, data); }
 
     const TData& GetData(const std::string& name) const override
     {
-        if (const Item* item = Find(name)) {
-            return item->_data;
-        }
-        throw std::out_of_range("Can't find entry for " + name);
+        return Items(_entries).Get(name, "Can't find entry for ");
     }
 
     /// Without a database a provider has no names.
@@ -67,24 +61,19 @@ public:
             return;
         }
         const std::vector<std::string> names = _database->GetAllEntries();
-        std::erase_if(_entries, [&](const Item& item) { return std::ranges::find(names, item._name) == names.end(); });
+        std::erase_if(_entries, [&](const Item& item) { return std::ranges::find(names, item.Name()) == names.end(); });
         const std::size_t kept = _entries.size();
         for (const std::string& name : names) {
-            const auto end = _entries.begin() + static_cast<std::ptrdiff_t>(kept);
-            if (std::find_if(_entries.begin(), end, [&](const Item& item) { return item._name == name; }) == end) {
+            if (!Items(std::span(_entries).first(kept)).Find(name)) {
                 _entries.emplace_back(name, TData{});
             }
         }
     }
 
 private:
-    void Validate() override { UpdateEntries(); }
+    using Items = NamedList<Item, &Item::Data>;
 
-    const Item* Find(const std::string& name) const
-    {
-        const auto found = std::ranges::find(_entries, name, &Item::_name);
-        return found == _entries.end() ? nullptr : &*found;
-    }
+    void Validate() override { UpdateEntries(); }
 
     Asset<AEntryDatabase> _database;
     std::vector<Item> _entries;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/brindlework/named_list.hpp"
 #include "framework/prelude.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,53 +46,33 @@ private:
 template <class TEntity>
 class AEntityDatabase : public AEntryDatabase, public IEntityDatabase<TEntity> {
 public:
-    struct Item {
+    class Item final {
+    public:
         const std::string& Name() const { return _name; }
         const TEntity& Entity() const { return _entity; }
 
+    private:
         std::string _name;
         TEntity _entity{};
 
         ENGINE_FIELDS(Item, (), _name, _entity)
     };
 
-    std::vector<std::string> GetAllEntries() const override
-    {
-        std::vector<std::string> names;
-        names.reserve(_entries.size());
-        for (const Item& item : _entries) {
-            names.push_back(item._name);
-        }
-        return names;
-    }
-
-    bool HasEntry(const std::string& name) const override { return Find(name) != nullptr; }
+    std::vector<std::string> GetAllEntries() const override { return Items(_entries).Names(); }
+    bool HasEntry(const std::string& name) const override { return Items(_entries).Find(name) != nullptr; }
 
     bool TryGetEntity(const std::string& name, TEntity& entity) const override
     {
-        const Item* item = Find(name);
-        entity = item ? item->_entity : TEntity{};
-        return item != nullptr;
+        return Items(_entries).TryGet(name, entity);
     }
 
     const TEntity& GetEntity(const std::string& name) const override
     {
-        if (const Item* item = Find(name)) {
-            return item->_entity;
-        }
-        throw std::out_of_range("Can't find entity " + name);
+        return Items(_entries).Get(name, "Can't find entity ");
     }
 
 private:
-    const Item* Find(const std::string& name) const
-    {
-        for (const Item& item : _entries) {
-            if (item._name == name) {
-                return &item;
-            }
-        }
-        return nullptr;
-    }
+    using Items = NamedList<Item, &Item::Entity>;
 
     std::vector<Item> _entries;
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/listener_list.hpp"
 #include "engine/core/type_name.hpp"
+#include "engine/core/unhandled.hpp"
+#include "engine/serialization/fields.hpp"
 #include "framework/prelude.hpp"
 
 #include <fmt/format.h>
@@ -9,6 +11,9 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Brindlework {
@@ -28,8 +33,8 @@ public:
 
     const T& Value() const { return _value; }
 
-    /// Every listener hears of the stored value. What a listener throws reaches the caller once all have been told;
-    /// the value is stored by then.
+    /// Every listener hears of the stored value. What the first failing listener throws reaches the caller once all
+    /// have been told, with the value stored by then; what later ones throw is reported as unhandled.
     void SetValue(T value)
     {
         if (!_canBeModified) {
@@ -44,7 +49,11 @@ public:
             try {
                 listener(stored);
             } catch (...) {
-                failure = failure ? failure : std::current_exception();
+                if (failure) {
+                    Engine::ReportUnhandled(std::current_exception());
+                } else {
+                    failure = std::current_exception();
+                }
             }
         });
         if (failure) {
@@ -70,17 +79,21 @@ public:
     /// An assignment of the start value, checked and told like any other.
     void ResetValue() { SetValue(_startValue); }
 
-    /// Drops every listener and quietly restores the start value, even when blocked; the block stays.
+    /// Drops every listener and quietly restores the start value, even when blocked; the block stays. Called from a
+    /// listener, it also keeps the listeners after that one from hearing of the assignment under way.
     void Reset()
     {
-        _onChanged = {};
+        _onChanged.Clear();
         _value = _startValue;
     }
 
 private:
     static std::string TextOf(const T& value)
     {
-        if constexpr (fmt::is_formattable<T>::value) {
+        if constexpr (Engine::NamedEnum<T>) {
+            const std::string_view name = Engine::EnumName(value);
+            return name.empty() ? std::to_string(static_cast<std::underlying_type_t<T>>(value)) : std::string(name);
+        } else if constexpr (fmt::is_formattable<T>::value) {
             return fmt::format("{}", value);
         } else {
             return Engine::TypeName<T>();

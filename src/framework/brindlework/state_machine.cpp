@@ -2,6 +2,8 @@
 
 #include "engine/core/type_name.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Brindlework::StateMachine {
@@ -26,16 +28,28 @@ std::shared_ptr<IStateHandler> StateMachine::Find(std::type_index type) const
 
 void StateMachine::GoTo(std::type_index target, const std::function<void(IStateHandler&)>& setup)
 {
+    if (_inTransition) {
+        throw std::logic_error(
+            fmt::format("Can't go to state {} because state machine is currently in tranzition to state {}",
+                        TypeName(target), TypeName(*_inTransition)));
+    }
     const std::shared_ptr<IStateHandler> state = Find(target);
-    setup(*state);
-    if (!_allowSameState && state == _currentState) {
-        return;
+    // A failed step ends the transition too, and the machine stays usable.
+    _inTransition = target;
+    try {
+        setup(*state);
+        if (_allowSameState || state != _currentState) {
+            if (_currentState) {
+                _currentState->OnExit();
+            }
+            state->OnEnter();
+            _currentState = state;
+        }
+    } catch (...) {
+        _inTransition.reset();
+        throw;
     }
-    if (_currentState) {
-        _currentState->OnExit();
-    }
-    state->OnEnter();
-    _currentState = state;
+    _inTransition.reset();
 }
 
 } // namespace Brindlework::StateMachine

@@ -3,6 +3,7 @@
 #include "engine/assets/content_reference.hpp"
 #include "engine/core/listener_list.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_name.hpp"
 #include "framework/prelude.hpp"
 
 #include <functional>
@@ -84,7 +85,7 @@ public:
         _dictionary.emplace();
         for (const ITaggedObject<T>& tagged : GetAllValues()) {
             if (!_dictionary->emplace(tagged.Tag(), tagged.Value()).second) {
-                throw std::logic_error(fmt::format("The tag {} comes twice in {}", tagged.Tag(), Address()));
+                throw std::logic_error(fmt::format("The tag {} comes twice in {}", tagged.Tag(), Where()));
             }
         }
     }
@@ -94,6 +95,12 @@ private:
         Engine::ListenerList<ChangeListener> onDatabaseChanged;
         Asset<TagDatabase> instance;
     };
+
+    /// A database written inside another file, or made in code, has no address to name.
+    std::string Where() const
+    {
+        return Address().empty() ? "an unnamed " + Engine::TypeName(typeid(*this)) : Address();
+    }
 
     const T* FindOwn(const std::string& label)
     {
@@ -107,10 +114,12 @@ private:
     std::optional<std::map<std::string, T>> _dictionary;
 };
 
-struct SceneObjectTagEntry final : ITaggedObject<Engine::Prefab> {
+class SceneObjectTagEntry final : public ITaggedObject<Engine::Prefab> {
+public:
     const std::string& Tag() const override { return _tag; }
     const Engine::Prefab& Value() const override { return _value; }
 
+private:
     std::string _tag;
     Engine::Prefab _value;
 

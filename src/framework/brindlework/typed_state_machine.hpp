@@ -27,7 +27,7 @@ public:
 
     template <class TState>
         requires std::derived_from<TState, T> && std::derived_from<TState, IStateHandler>
-    std::shared_ptr<TState> GetState()
+    std::shared_ptr<TState> GetState() const
     {
         return Machine().template GetState<TState>();
     }
@@ -37,6 +37,7 @@ public:
 
 protected:
     virtual IStateMachine& Machine() = 0;
+    virtual const IStateMachine& Machine() const = 0;
     /// Runs only after a transition that completed.
     virtual void Entered(std::shared_ptr<T> state) = 0;
 };
@@ -50,6 +51,7 @@ public:
 
 private:
     IStateMachine& Machine() override { return _stateMachine; }
+    const IStateMachine& Machine() const override { return _stateMachine; }
     void Entered(std::shared_ptr<T> state) override { _currentState = std::move(state); }
 
     StateMachine _stateMachine;

@@ -189,6 +189,8 @@ TEST_F(RenderedArt, AnImageLaysItsSpriteOutAsItsModeAndFillSay)
         {"_sprite: a/plain, _mode: Tile, _tileOffset: .25", {"..##..##", "..##..##", "########", "########"}},
         {"_sprite: a/plain, _fillAmount: .5", {"####    ", "##..    ", "##..    ", "####    "}},
         {"_sprite: a/sliced, _fillAmount: .5", {"####    ", "#..#    ", "#..#    ", "####    "}},
+        {"_sprite: a/sliced, _fillAmount: .05", {"##      ", "##      ", "##      ", "##      "}},
+        {"_sprite: a/sliced, _fill: Left, _fillAmount: .05", {"      ##", "      ##", "      ##", "      ##"}},
         {"_sprite: a/plain, _mode: Tile, _fill: Left, _fillAmount: .25",
          {"      ##", "      .#", "      .#", "      ##"}},
         {"_sprite: a/plain, _fill: Clockwise, _fillAmount: .75", {"    ####", "    ..##", "##....##", "########"}},

@@ -37,6 +37,26 @@ Rect FilledPart(FillDirection direction, float amount)
     }
 }
 
+/// A nine-slice that is filled along a side is never shorter than its two ends, which are drawn as large as the slice
+/// would draw them. A little of it shows as a short whole shape, not as a squashed sliver.
+Rect KeptWhole(const Rect& area, Rect part, FillDirection direction, const Sprite& sprite, float borderScale)
+{
+    const Axis along = direction == FillDirection::Right || direction == FillDirection::Left ? Horizontal : Vertical;
+    const Axis across = Across(along);
+    const Vec2 borders = sprite.Borders().Total();
+    if (borders[across] > 0) {
+        borderScale = std::min(borderScale, area.size[across] / borders[across]);
+    }
+    const float least = std::min(borders[along] * borderScale, area.size[along]);
+    if (part.size[along] < least) {
+        if (direction == FillDirection::Left || direction == FillDirection::Up) {
+            part.position[along] -= least - part.size[along];
+        }
+        part.size[along] = least;
+    }
+    return part;
+}
+
 Affine Mirror(Vec2 size, bool horizontal, bool vertical)
 {
     const Vec2 flip(horizontal, vertical);
@@ -109,7 +129,7 @@ void Image::Draw(DrawList& list, const Brush& brush)
         const Rect tiles{_tileOffset, area.size / (sprite.Size() * _spriteScale)};
         DrawTiled(list, own, sprite, PartOf(area, filled), PartOf(tiles, filled));
     } else if (mode == ImageMode::Stretch && sprite.IsSliced()) {
-        DrawSliced(list, own, sprite, PartOf(area, filled), _spriteScale);
+        DrawSliced(list, own, sprite, KeptWhole(area, PartOf(area, filled), _fill, sprite, _spriteScale), _spriteScale);
     } else {
         const Rect shown = mode == ImageMode::Cover ? LargestOfShape(area.size, sprite.Size()) : Whole;
         DrawSprite(list, own, sprite, PartOf(area, filled), PartOf(shown, filled));

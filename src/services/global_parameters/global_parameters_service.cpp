@@ -9,6 +9,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <cmath>
 #include <limits>
 
 namespace Quorbel::Rerudar::GlobalParameters {
@@ -16,7 +17,8 @@ namespace Quorbel::Rerudar::GlobalParameters {
 using ParameterTable = tsl::ordered_map<std::string, float>;
 
 /// Values and pending reverse actions are one record, written as a whole after every change. Nothing is written before
-/// boot has read the record, so an early read of a parameter never overwrites what the last run saved.
+/// boot has read the record, so an early read of a parameter never overwrites what the last run saved, and no change
+/// for a span is taken before then, since boot would lose it while its reverse action stayed.
 class GlobalParametersService final : public IGlobalParametersService, public ICustomBootInitializable {
 public:
     struct ParamValue {
@@ -96,7 +98,11 @@ public:
         return ChangeFor(paramName, delta, duration, operationId, coolDown, ScheduledAction::ActionType::Decrease);
     }
 
-    const ReactiveProperty<float>& GetValue(std::string paramName) const override { return Parameter(paramName); }
+    /// Reading creates a parameter, as every other use does; the interface only makes this entry point const.
+    const ReactiveProperty<float>& GetValue(std::string paramName) const override
+    {
+        return const_cast<GlobalParametersService*>(this)->Parameter(paramName);
+    }
 
     float GetMaxLimit(std::string paramName) const override
     {
@@ -110,59 +116,78 @@ public:
         return found == _paramMinLimits.end() ? std::numeric_limits<float>::lowest() : found->second;
     }
 
+    /// NaN is refused, since it would stick to the value through every later change.
     float SetValue(std::string paramName, float value) override
     {
-        // The lower limit is applied last, so it wins when it is above the upper one.
-        value = std::min(value, GetMaxLimit(paramName));
-        value = std::max(value, GetMinLimit(paramName));
-        Parameter(paramName).Set(value);
+        Property& parameter = Parameter(paramName);
+        if (std::isnan(value)) {
+            Log::Warning("The value of {} cannot be NaN! It was not affected and stays {}!", paramName,
+                         parameter.Value());
+            return parameter.Value();
+        }
+        value = Limited(paramName, value);
+        parameter.Set(value);
         return value;
     }
 
     float Increase(std::string paramName, float deltaValue) override
     {
-        const float value = Parameter(paramName).Value();
-        const float max = GetMaxLimit(paramName);
-        return SetValue(paramName, max - value < deltaValue ? max : value + deltaValue);
+        return SetValue(paramName, Increased(paramName, deltaValue));
     }
 
     float Decrease(std::string paramName, float deltaValue) override
     {
-        const float value = Parameter(paramName).Value();
-        const float min = GetMinLimit(paramName);
-        return SetValue(paramName, value - min < deltaValue ? min : value - deltaValue);
+        return SetValue(paramName, Decreased(paramName, deltaValue));
     }
 
 private:
     using Property = ReactiveProperty<float>;
 
-    Property& Parameter(const std::string& paramName) const;
-    Subscription WatchForSaving(const Property& property) const;
+    /// The lower limit is applied last, so it wins when it is above the upper one.
+    float Limited(const std::string& paramName, float value) const
+    {
+        return std::max(std::min(value, GetMaxLimit(paramName)), GetMinLimit(paramName));
+    }
+
+    float Increased(const std::string& paramName, float deltaValue)
+    {
+        const float value = Parameter(paramName).Value();
+        const float max = GetMaxLimit(paramName);
+        return max - value < deltaValue ? max : value + deltaValue;
+    }
+
+    float Decreased(const std::string& paramName, float deltaValue)
+    {
+        const float value = Parameter(paramName).Value();
+        const float min = GetMinLimit(paramName);
+        return value - min < deltaValue ? min : value - deltaValue;
+    }
+
+    Property& Parameter(const std::string& paramName);
+    Subscription WatchForSaving(const Property& property);
     bool ChangeFor(const std::string& paramName, float delta, TimeSpan duration, const std::string& operationId,
                    TimeSpan coolDown, ScheduledAction::ActionType reverseOf);
     void Schedule(ScheduledAction action);
     void Perform(const ScheduledAction& action);
     void OnTimeOut(const std::string& timerId, int timerIndex);
-    void RebuildSaveData() const;
-    void SaveState() const;
+    void RebuildSaveData();
+    void SaveState();
 
-    mutable tsl::ordered_map<std::string, std::unique_ptr<Property>> _parameters;
+    tsl::ordered_map<std::string, std::unique_ptr<Property>> _parameters;
     ParameterTable _paramInitialValues;
     ParameterTable _paramMaxLimits;
     ParameterTable _paramMinLimits;
     Ref<ITimeService> _timeService;
     Ref<ISaveService> _saveService;
     std::string _saveFilename;
-    mutable SaveData _saveData;
-    mutable std::vector<Subscription> _disposables;
+    SaveData _saveData;
+    std::vector<Subscription> _disposables;
     tsl::ordered_map<std::string, ScheduledAction> _scheduledActions;
     tsl::ordered_map<std::string, Subscription> _timeOutSubscriptions;
     bool _loaded = false;
-    // Set while one change and its reverse action are made, so that both reach the store in one record.
-    bool _holdingSaves = false;
 };
 
-GlobalParametersService::Property& GlobalParametersService::Parameter(const std::string& paramName) const
+GlobalParametersService::Property& GlobalParametersService::Parameter(const std::string& paramName)
 {
     if (const auto found = _parameters.find(paramName); found != _parameters.end()) {
         return *found->second;
@@ -176,7 +201,7 @@ GlobalParametersService::Property& GlobalParametersService::Parameter(const std:
     return *added;
 }
 
-Subscription GlobalParametersService::WatchForSaving(const Property& property) const
+Subscription GlobalParametersService::WatchForSaving(const Property& property)
 {
     return property.Subscribe([this](float) { SaveState(); });
 }
@@ -185,16 +210,28 @@ bool GlobalParametersService::ChangeFor(const std::string& paramName, float delt
                                         const std::string& operationId, TimeSpan coolDown,
                                         ScheduledAction::ActionType reverseOf)
 {
+    Property& parameter = Parameter(paramName);
+    if (!_loaded) {
+        Log::Warning("Timer for {} was not started, since the global parameters are not loaded yet! The value of {} "
+                     "was not affected and stays {}!",
+                     operationId, paramName, parameter.Value());
+        return false;
+    }
     // A timer that was asked for starts only on the next frame, so the pending action counts as taken too.
     if (_timeService->IsActive(operationId) || _scheduledActions.contains(operationId)) {
         Log::Warning("Timer for {} is already active! The value of {} was not affected and stays {}!", operationId,
-                     paramName, Parameter(paramName).Value());
+                     paramName, parameter.Value());
         return false;
     }
     const bool increasing = reverseOf == ScheduledAction::ActionType::Increase;
-    _holdingSaves = true;
-    const float before = Parameter(paramName).Value();
-    const float after = increasing ? Increase(paramName, delta) : Decrease(paramName, delta);
+    const float before = parameter.Value();
+    const float target = increasing ? Increased(paramName, delta) : Decreased(paramName, delta);
+    if (std::isnan(target)) {
+        Log::Warning("The value of {} cannot be changed by NaN! It was not affected and stays {}!", paramName, before);
+        return false;
+    }
+    const float after = Limited(paramName, target);
+    // The reverse action is in place before the value moves, so a schedule that fails changes nothing.
     Schedule({
         .TimerId = operationId,
         .ActionTime = _timeService->Now() + duration,
@@ -203,11 +240,12 @@ bool GlobalParametersService::ChangeFor(const std::string& paramName, float delt
         .ActionArg = increasing ? after - before : before - after,
         .CoolDownTime = coolDown,
     });
-    _holdingSaves = false;
+    parameter.Set(after);
     SaveState();
     return true;
 }
 
+// The action is stored last, so that one whose timer could not be asked for never holds its id.
 void GlobalParametersService::Schedule(ScheduledAction action)
 {
     const std::string timerId = action.TimerId;
@@ -215,22 +253,21 @@ void GlobalParametersService::Schedule(ScheduledAction action)
         _timeOutSubscriptions[timerId] = _timeService->SubscribeOnTimeOut(
             timerId, [this, timerId](int timerIndex, TimeSpan, int) { OnTimeOut(timerId, timerIndex); });
     }
-    const DateTime actionTime = action.ActionTime;
-    const TimeSpan coolDown = action.CoolDownTime;
+    // A running timer serves the action.
+    if (!_timeService->IsActive(timerId)) {
+        const auto refreshFor = [](TimeSpan span) {
+            return std::max<TimeSpan>(MinTimerRefreshPeriod,
+                                      std::chrono::duration_cast<TimeSpan>(span * double{TimerRefreshPortion}));
+        };
+        const TimeSpan span = std::max<TimeSpan>(action.ActionTime - _timeService->Now(), TimeSpan::zero());
+        const TimeSpan coolDown = action.CoolDownTime;
+        if (coolDown == TimeSpan::zero()) {
+            _timeService->StartTimer(timerId, refreshFor(span), span, true);
+        } else {
+            _timeService->StartTimers(timerId, {{refreshFor(span), span}, {refreshFor(coolDown), coolDown}}, true);
+        }
+    }
     _scheduledActions.insert_or_assign(timerId, std::move(action));
-    if (_timeService->IsActive(timerId)) {
-        return;
-    }
-    const auto refreshFor = [](TimeSpan span) {
-        return std::max<TimeSpan>(MinTimerRefreshPeriod,
-                                  std::chrono::duration_cast<TimeSpan>(span * double{TimerRefreshPortion}));
-    };
-    const TimeSpan span = std::max<TimeSpan>(actionTime - _timeService->Now(), TimeSpan::zero());
-    if (coolDown == TimeSpan::zero()) {
-        _timeService->StartTimer(timerId, refreshFor(span), span, true);
-    } else {
-        _timeService->StartTimers(timerId, {{refreshFor(span), span}, {refreshFor(coolDown), coolDown}}, true);
-    }
 }
 
 void GlobalParametersService::Perform(const ScheduledAction& action)
@@ -256,10 +293,8 @@ void GlobalParametersService::OnTimeOut(const std::string& timerId, int timerInd
     // The end of the first timer is the end of the span, whatever the clock says about the action's time.
     if (timerIndex == 0 || found->second.ActionTime <= _timeService->Now()) {
         const ScheduledAction action = found->second;
-        _holdingSaves = true;
         _scheduledActions.erase(timerId);
         Perform(action);
-        _holdingSaves = false;
     }
     SaveState();
 }
@@ -286,12 +321,11 @@ Task<> GlobalParametersService::BootInitializeAsync()
         }
         pending = loaded.ResultData.ScheduledActions;
     }
-    _loaded = true;
 
     // An action that fell due while the game was closed runs now. One still ahead keeps its running timer, or gets a
-    // new one for the rest of its span when the time service lost it.
+    // new one for the rest of its span when the time service lost it. Nothing is saved or watched until the end, so a
+    // parameter that an action creates here is watched once, with the others.
     const DateTime now = _timeService->Now();
-    _holdingSaves = true;
     for (ScheduledAction& action : pending) {
         const int index = _timeService->GetActiveTimerIndex(action.TimerId);
         if (index < 0 && !_timeService->GetTimerData(action.TimerId)) {
@@ -303,14 +337,14 @@ Task<> GlobalParametersService::BootInitializeAsync()
             Schedule(std::move(action));
         }
     }
-    _holdingSaves = false;
+    _loaded = true;
     SaveState();
     for (const auto& [name, property] : _parameters) {
         _disposables.push_back(WatchForSaving(*property));
     }
 }
 
-void GlobalParametersService::RebuildSaveData() const
+void GlobalParametersService::RebuildSaveData()
 {
     _saveData.Parameters.clear();
     for (const auto& [name, property] : _parameters) {
@@ -322,9 +356,9 @@ void GlobalParametersService::RebuildSaveData() const
     }
 }
 
-void GlobalParametersService::SaveState() const
+void GlobalParametersService::SaveState()
 {
-    if (!_loaded || _holdingSaves) {
+    if (!_loaded) {
         return;
     }
     RebuildSaveData();

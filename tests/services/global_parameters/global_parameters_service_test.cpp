@@ -3,6 +3,7 @@
 #include "support/service_test.hpp"
 
 #include <limits>
+#include <map>
 
 namespace Testing {
 namespace {
@@ -23,14 +24,60 @@ constexpr std::string_view Installers = R"(
    _paramMaxLimits: [{ParamName: speed, Value: 100}, {ParamName: odd, Value: 5}],
    _paramMinLimits: [{ParamName: crowd, Value: 0}, {ParamName: odd, Value: 10}]})";
 
+/// Counts the writes of each key on their way to the store.
+struct CountingPreferences final : Engine::IPreferences {
+    std::shared_ptr<Engine::IPreferences> store;
+    std::map<std::string, int, std::less<>> writes;
+
+    std::optional<std::string> Read(std::string_view key) const override { return store->Read(key); }
+    void Write(std::string_view key, std::string text) override
+    {
+        ++writes[std::string(key)];
+        store->Write(key, std::move(text));
+    }
+    void Erase(std::string_view key) override { store->Erase(key); }
+    void Commit() override { store->Commit(); }
+    void Discard() override { store->Discard(); }
+};
+
 class GlobalParameters : public ServiceTest {
 protected:
-    GlobalParameters() : ServiceTest("GlobalParams, Timers, TimeService", Installers) {}
+    explicit GlobalParameters(int bootPriority = 6)
+        : ServiceTest("GlobalParams, Timers, TimeService", AtPriority(std::string(Installers), bootPriority))
+    {}
+
+    void Configure(Engine::Ports& ports, Engine::ApplicationSettings&) override
+    {
+        _counting->store = ports.preferences;
+        ports.preferences = _counting;
+    }
 
     static IGlobalParametersService& Service() { return Resolve<IGlobalParametersService>(); }
     static ITimeService& Timers() { return Resolve<ITimeService>(); }
     static float Value(const std::string& name) { return Service().GetValue(name).Value(); }
     std::string Stored() { return Preferences().Read("GlobalParams").value_or(""); }
+    int Writes() { return _counting->writes["GlobalParams"]; }
+
+    /// Boots what `Boot(priority)` left unbooted.
+    void BootFrom(int priority = std::numeric_limits<int>::min())
+    {
+        auto steps = Container().ResolveAll<Quorbel::ICustomBootInitializable>();
+        Engine::StableSortBy(steps, [](const auto& step) { return step->Priority(); });
+        for (const auto& step : steps) {
+            if (step->Priority() >= priority) {
+                Finish(step->BootInitializeAsync());
+            }
+        }
+    }
+
+private:
+    static std::string AtPriority(std::string installers, int priority)
+    {
+        const std::string_view setting = "_bootPriority: 6";
+        return installers.replace(installers.find(setting), setting.size(), fmt::format("_bootPriority: {}", priority));
+    }
+
+    std::shared_ptr<CountingPreferences> _counting = std::make_shared<CountingPreferences>();
 };
 
 TEST_F(GlobalParameters, ValuesStayWithinTheirLimits)
@@ -96,13 +143,76 @@ TEST_F(GlobalParameters, AReadBeforeBootNeverOverwritesTheLastRun)
     Service().SetValue("crowd", 3);
     EXPECT_EQ(Stored(), saved);
 
-    auto steps = Container().ResolveAll<Quorbel::ICustomBootInitializable>();
-    Engine::StableSortBy(steps, [](const auto& step) { return step->Priority(); });
-    for (const auto& step : steps) {
-        Finish(step->BootInitializeAsync());
-    }
+    BootFrom();
     EXPECT_EQ(early.Value(), 12) << "whoever read early watches the loaded value";
     EXPECT_EQ(Value("crowd"), 6);
+}
+
+// Boot would reset a value changed for a span before it, and the reverse action would then move it for good.
+TEST_F(GlobalParameters, AChangeForASpanWaitsForTheSavedRecord)
+{
+    Boot();
+    Service().SetValue("speed", 40);
+    RunFrames();
+    Stop();
+
+    Boot(6);
+    EXPECT_FALSE(Service().IncreaseFor("speed", 5, 1h, "early", {})) << "the clock is up, the record is not read";
+    EXPECT_FALSE(Service().DecreaseFor("crowd", 1, 1h, "later", {}));
+    EXPECT_THAT(Logged(), Contains(HasSubstr("Timer for early was not started, since the global parameters are not "
+                                             "loaded yet! The value of speed was not affected and stays 90!")));
+    BootFrom(6);
+    RunFor(2s);
+    EXPECT_EQ(Value("speed"), 40);
+    EXPECT_EQ(Value("crowd"), 5);
+    EXPECT_FALSE(Timers().IsActive("early"));
+    EXPECT_THAT(Stored(), HasSubstr(R"("ScheduledActions":[])"));
+
+    EXPECT_TRUE(Service().IncreaseFor("speed", 5, 1h, "early", {}));
+    EXPECT_EQ(Value("speed"), 45);
+}
+
+TEST_F(GlobalParameters, NaNNeverBecomesAValue)
+{
+    Boot();
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::string what;
+        std::function<float()> change;
+    };
+    const std::vector<Case> cases = {
+        {"SetValue", [] { return Service().SetValue("speed", NaN); }},
+        {"Increase", [] { return Service().Increase("speed", NaN); }},
+        {"Decrease", [] { return Service().Decrease("speed", NaN); }},
+        {"IncreaseFor", [] { return Service().IncreaseFor("speed", NaN, 1h, "odd", {}) ? 0.0F : Value("speed"); }},
+        {"DecreaseFor", [] { return Service().DecreaseFor("speed", NaN, 1h, "odd", {}) ? 0.0F : Value("speed"); }},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.change(), 90) << each.what << " refuses it and gives the value kept";
+        EXPECT_EQ(Value("speed"), 90) << each.what;
+    }
+    EXPECT_THAT(Logged(), Contains(HasSubstr("The value of speed cannot be NaN! It was not affected and stays 90!")));
+    EXPECT_THAT(Logged(), Contains(HasSubstr("The value of speed cannot be changed by NaN! It was not affected and "
+                                             "stays 90!")));
+    RunFor(2s);
+    EXPECT_FALSE(Timers().IsActive("odd"));
+    EXPECT_THAT(Stored(), Not(HasSubstr("NaN")));
+    EXPECT_EQ(Service().Increase("speed", 1), 91) << "the value goes on as before";
+}
+
+// Each change is written once: a parameter that a loaded action creates during boot is watched like the others.
+TEST_F(GlobalParameters, EveryParameterIsWatchedOnce)
+{
+    Preferences().committed["GlobalParams"] =
+        R"({"Parameters":[],"ScheduledActions":[{"TimerId":"lost","ActionTime":"2000-01-01T00:00:00",)"
+        R"("Type":1,"ParamName":"ghost","ActionArg":2.0,"CoolDownTime":"00:00:00"}]})";
+    Boot();
+    EXPECT_EQ(Value("ghost"), 2);
+    for (const char* name : {"ghost", "speed"}) {
+        const int before = Writes();
+        Service().SetValue(name, 7);
+        EXPECT_EQ(Writes() - before, 1) << name;
+    }
 }
 
 TEST_F(GlobalParameters, AnUnreadableRecordStartsFromTheInitialValues)
@@ -152,13 +262,53 @@ TEST_F(GlobalParameters, AnOperationIdIsTakenFromTheCallUntilItsCoolDownEnds)
     EXPECT_EQ(Value("crowd"), 6);
 }
 
+// A kill keeps both or neither: the value never comes back raised without the action that takes it back.
 TEST_F(GlobalParameters, AChangeAndItsReverseAreStoredTogether)
 {
     Boot();
-    Service().IncreaseFor("speed", 20, 1h, "rush", 5min);
-    EXPECT_THAT(Stored(), HasSubstr(R"({"Param":"speed","Val":100.0})"));
-    EXPECT_THAT(Stored(), HasSubstr(R"({"TimerId":"rush",)"));
-    EXPECT_THAT(Stored(), HasSubstr(R"("Type":2,"ParamName":"speed","ActionArg":10.0,)"));
+    RunFrames();
+    ASSERT_TRUE(Service().IncreaseFor("speed", 20, 1h, "rush", 5min));
+    App().Kill();
+    Boot();
+    EXPECT_EQ(Value("speed"), 90) << "killed in the frame of the change";
+    EXPECT_THAT(Preferences().committed.at("GlobalParams"), HasSubstr(R"("ScheduledActions":[])"));
+
+    ASSERT_TRUE(Service().IncreaseFor("speed", 20, 1h, "rush", 5min)) << "the id is free again";
+    RunFrames();
+    const std::string committed = Preferences().committed.at("GlobalParams");
+    EXPECT_THAT(committed, HasSubstr(R"({"Param":"speed","Val":100.0})"));
+    EXPECT_THAT(committed, HasSubstr(R"({"TimerId":"rush",)"));
+    EXPECT_THAT(committed, HasSubstr(R"("Type":2,"ParamName":"speed","ActionArg":10.0,)"));
+    App().Kill();
+    Boot();
+    EXPECT_EQ(Value("speed"), 100) << "killed after the frame of the change";
+    ReopenAfter(2h);
+    EXPECT_EQ(Value("speed"), 90);
+}
+
+// The cool-down goes on while the game is closed, and keeps the id taken through a restart.
+TEST_F(GlobalParameters, ARestartDuringTheCoolDownKeepsTheIdTaken)
+{
+    for (const bool killed : {false, true}) {
+        Stop();
+        Preferences().committed.clear();
+        Boot();
+        ASSERT_TRUE(Service().IncreaseFor("crowd", 1, 10s, "party", 30s));
+        RunFor(11s);
+        ASSERT_EQ(Value("crowd"), 5);
+        if (killed) {
+            App().Kill();
+        } else {
+            Stop();
+        }
+        Clock().now += 5s;
+        Boot();
+        RunFrames();
+        EXPECT_FALSE(Service().IncreaseFor("crowd", 1, 10s, "party", {})) << "killed: " << killed;
+        EXPECT_EQ(Value("crowd"), 5) << "killed: " << killed;
+        RunFor(30s);
+        EXPECT_TRUE(Service().IncreaseFor("crowd", 1, 10s, "party", {})) << "killed: " << killed;
+    }
 }
 
 // The span ends while the game is dead, at each point of the timer's life; the value is back after the next start.
@@ -214,6 +364,27 @@ TEST_F(GlobalParameters, AnActionWhoseTimerWasLostGetsANewOne)
     RunFor(1min);
     EXPECT_EQ(Value("crowd"), 5);
     EXPECT_THAT(Logged(), Not(Contains(HasSubstr("dropped"))));
+}
+
+// A service booted before the clock cannot ask for a timer. The change fails whole, and saving goes on.
+class GlobalParametersBeforeTheClock : public GlobalParameters {
+protected:
+    GlobalParametersBeforeTheClock() : GlobalParameters(4) {}
+};
+
+TEST_F(GlobalParametersBeforeTheClock, AChangeWhoseTimerCannotStartChangesNothing)
+{
+    Boot(5);
+    EXPECT_THAT(ErrorOf([] { Service().IncreaseFor("speed", 5, 1h, "rush", 1min); }), HasSubstr("not initialized"));
+    EXPECT_EQ(Value("speed"), 90);
+    Service().SetValue("crowd", 7);
+    EXPECT_THAT(Stored(), HasSubstr(R"({"Param":"crowd","Val":7.0})"));
+    EXPECT_THAT(Stored(), HasSubstr(R"({"Param":"speed","Val":90.0})"));
+    EXPECT_THAT(Stored(), HasSubstr(R"("ScheduledActions":[])"));
+
+    BootFrom(5);
+    EXPECT_TRUE(Service().IncreaseFor("speed", 5, 1h, "rush", 1min)) << "the id was never taken";
+    EXPECT_EQ(Value("speed"), 95);
 }
 
 } // namespace

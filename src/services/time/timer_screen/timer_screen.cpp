@@ -73,6 +73,7 @@ void TimerScreen::OnDestroy()
 {
     _startSubscriptions.clear();
     _timeOutSubscriptions.clear();
+    _stopCheck = {};
     ABaseScreen::OnDestroy();
 }
 
@@ -133,6 +134,24 @@ void TimerScreen::ShowView(const CombinedId& id, const std::string& iconId, ETim
                                                                                 : *_defaultTimersParent);
     view->StartTimer(data->StartTime, *endTime, mode == ETimerMode::Cooldown);
     _timerViews[id] = view;
+    if (!_stopCheck) {
+        _stopCheck = TimeService().DoEachTime([this](int, TimeSpan) { ReturnViewsOfStoppedTimers(); }, 1s, false);
+    }
+}
+
+// A stopped timer tells nobody, so its view would stay for good.
+void TimerScreen::ReturnViewsOfStoppedTimers()
+{
+    const ITimeService& time = TimeService();
+    std::vector<CombinedId> stopped;
+    for (const auto& [id, view] : _timerViews) {
+        if (!time.IsActive(id.TimerId)) {
+            stopped.push_back(id);
+        }
+    }
+    for (const CombinedId& id : stopped) {
+        ReturnView(id);
+    }
 }
 
 void TimerScreen::ReturnView(const CombinedId& id)

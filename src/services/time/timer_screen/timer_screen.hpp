@@ -49,6 +49,7 @@ private:
     void Track(const std::string& setId, const std::string& timerId, const std::string& iconId);
     void ShowView(const CombinedId& id, const std::string& iconId, ETimerMode mode);
     void ReturnView(const CombinedId& id);
+    void ReturnViewsOfStoppedTimers();
     Ref<TimerView> GetPooledView();
     void ReleaseToPool(const Ref<TimerView>& view);
     ITimeService& TimeService() const;
@@ -65,6 +66,7 @@ private:
     std::set<std::string> _visibleTimerSets;
     std::map<CombinedId, Subscription> _startSubscriptions;
     std::map<CombinedId, Subscription> _timeOutSubscriptions;
+    Subscription _stopCheck;
 
     ENGINE_FIELDS(TimerScreen, (UiScenes::ABaseScreen), _timerViewTemplate, _defaultTimersParent, _timerSetContainers)
 };

@@ -10,6 +10,7 @@
 #include "services/time/time_service.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Quorbel::Rerudar::TimerScreens {
@@ -98,7 +99,7 @@ private:
     std::set<std::string> _visibleTimerSets;
     std::map<std::string, std::map<std::string, ScreenTimerData>> _timerData;
     bool _initialized = false;
-    bool _reading = false;
+    std::optional<Task<>> _storedEntriesRead;
     Subscription _saveOnLeaving;
 };
 
@@ -108,9 +109,11 @@ Task<Ref<UiScenes::IUiScreen>> TimerScreenService::ShowScreenByType(std::type_in
     Ref<UiScenes::IUiScreen> screen = co_await UiScreenService::ShowScreenByType(type, std::move(setup));
     if (const auto timerScreen = screen.As<ITimerScreen>()) {
         _currentTimerScreen = timerScreen;
-        if (!_initialized && !_reading) {
-            co_await ReadStoredEntries();
+        // A screen shown while the list is read waits for the same read, so that it gets the stored entries too.
+        if (!_storedEntriesRead) {
+            _storedEntriesRead = ReadStoredEntries();
         }
+        co_await *_storedEntriesRead;
         if (_currentTimerScreen == timerScreen) {
             for (const std::string& setId : std::set(_visibleTimerSets)) {
                 for (const auto& [timerId, entry] : std::map(_timerData[setId])) {
@@ -135,7 +138,6 @@ Task<> TimerScreenService::HideCurrentScreen()
 
 Task<> TimerScreenService::ReadStoredEntries()
 {
-    _reading = true;
     const auto loaded = co_await _saveService->LoadAsync<std::vector<ScreenTimerData>>(_saveFile);
     if (!loaded.Successful) {
         Log::Warning("Screen timers were not loaded due to {}", loaded.ErrorMessage);
@@ -152,7 +154,6 @@ Task<> TimerScreenService::ReadStoredEntries()
         }
     }
     _initialized = true;
-    _reading = false;
 }
 
 std::vector<ScreenTimerData> TimerScreenService::SavedEntries() const

@@ -4,9 +4,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 
-#include <cmath>
-
 namespace Quorbel::Rerudar::TimerScreens {
+
+void TimerView::Awake()
+{
+    if (_progressImage) {
+        _timerSprite = _progressImage->GetSprite();
+    }
+}
 
 void TimerView::SetText(const std::string& text)
 {
@@ -25,7 +30,7 @@ void TimerView::SetIcon(const std::string& iconId)
 void TimerView::SetProgress(float progress01)
 {
     if (_progressImage) {
-        _progressImage->SetFillAmount(std::isnan(progress01) ? 0.0F : std::clamp(progress01, 0.0F, 1.0F));
+        _progressImage->SetFillAmount(progress01);
     }
 }
 
@@ -43,6 +48,7 @@ void TimerView::StartTimer(DateTime startTime, DateTime endTime, bool coolDownMo
         return;
     }
     Stop();
+    ShowMode(coolDownMode);
     const TimeSpan duration = endTime - startTime;
     // The part of the timer that passed before this call.
     const TimeSpan shift = _timeService->Now() - startTime;
@@ -55,6 +61,8 @@ void TimerView::StartTimer(DateTime startTime, DateTime endTime, bool coolDownMo
             },
             1s, true);
     } else {
+        // A view that is used again may still show the seconds of an earlier cool-down.
+        SetText("");
         _timerRefresher = _timeService->DoEachTime(
             [this, duration, shift](int, TimeSpan elapsed) {
                 // A timer of no length is over as soon as it is shown.
@@ -62,6 +70,16 @@ void TimerView::StartTimer(DateTime startTime, DateTime endTime, bool coolDownMo
                                                          : static_cast<float>(Seconds(shift + elapsed) / duration));
             },
             1s, true);
+    }
+}
+
+void TimerView::ShowMode(bool coolDownMode)
+{
+    if (_coolDownSprite) {
+        SetProgressSprite(coolDownMode ? _coolDownSprite : _timerSprite);
+    }
+    if (_coolDownParts) {
+        _coolDownParts->SetActive(coolDownMode);
     }
 }
 

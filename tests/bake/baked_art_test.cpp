@@ -63,6 +63,12 @@ TEST_F(BakedArt, SpritesKeepTheirSizeBordersAndPixelsAcrossPages)
     EXPECT_EQ(soft.Borders(), (Engine::Insets{1, 2, 3, 4}));
     EXPECT_EQ(soft.ReadPixels().width, 50);
     EXPECT_EQ(soft.ReadPixels().pixels.size(), 50U * 50 * 4);
+    // A sprite painted anew from its pixels keeps its size and borders, at whatever resolution it was baked.
+    const Sprite repainted = soft.Repainted("painted/soft", soft.ReadPixels());
+    EXPECT_EQ(repainted.Size(), soft.Size());
+    EXPECT_EQ(repainted.Borders(), soft.Borders());
+    EXPECT_EQ(repainted.ReadPixels().width, 50);
+    EXPECT_EQ(repainted.Address(), "painted/soft");
     EXPECT_EQ(Sprite::Load("a/big/red").ReadPixels().pixels.front(), 255);
     EXPECT_EQ(Sprite::Load("a/big/green").ReadPixels().pixels.front(), 0);
 }

@@ -17,7 +17,11 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct LevelAsset final : Engine::AAsset {
+    /// How many levels have been built from their files.
+    static inline int built = 0;
+
     int number = 0;
+    void Validate() override { ++built; }
     ENGINE_FIELDS(LevelAsset, (), number)
 };
 ENGINE_REGISTER_ASSET(LevelAsset);
@@ -26,6 +30,25 @@ struct RoomRoot final : Engine::Component {};
 ENGINE_REGISTER_COMPONENT(RoomRoot);
 
 using Locations = std::vector<std::string>;
+
+/// The game's catalog, counting each address that a loader fetches to load it.
+struct CountingSource {
+    std::shared_ptr<std::map<std::string, int>> fetched = std::make_shared<std::map<std::string, int>>();
+
+    static Task<> Count(std::shared_ptr<std::map<std::string, int>> fetched, std::string address)
+    {
+        ++(*fetched)[address];
+        co_return;
+    }
+
+    LabelSource Source() const
+    {
+        return {GameContentLabels().find,
+                [fetched = fetched](std::string address) { return Count(fetched, std::move(address)); }};
+    }
+
+    int Of(const std::string& address) const { return fetched->contains(address) ? fetched->at(address) : 0; }
+};
 
 class TaggedLoaders : public EngineTest {
 protected:
@@ -119,26 +142,70 @@ TEST_F(TaggedLoaders, TheLargestIndexDependsOnTheFirst)
 
 TEST_F(TaggedLoaders, AnAssetIsKeptFromItsFirstRequestUntilItIsReturned)
 {
-    const auto loader = std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(false);
+    const CountingSource counting;
+    const auto loader = std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(false, counting.Source());
     Finish(loader->LocateAssetsAsync({"levels"}));
     EXPECT_FALSE(loader->IsZeroIndexed());
     EXPECT_EQ(loader->MaxIndex(), 3);
+    EXPECT_EQ(counting.Of("levels/level_2"), 0);
 
     const std::weak_ptr first = Finish(loader->GetAsset(2));
     EXPECT_EQ(first.lock()->Address(), "levels/level_2");
     EXPECT_EQ(Finish(loader->GetAsset(2)), first.lock());
+    EXPECT_EQ(counting.Of("levels/level_2"), 1);
 
     Finish(loader->ReturnAsset(2));
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(Finish(loader->GetAsset(2))->Address(), "levels/level_2");
+    EXPECT_EQ(counting.Of("levels/level_2"), 2);
 
     Finish(loader->ReturnAsset(1));
     EXPECT_THAT(ErrorOf([&] { Finish(loader->GetAsset(4)); }), HasSubstr("no asset with index 4"));
 }
 
+TEST_F(TaggedLoaders, OverlappingRequestsForOneAssetShareItsLoad)
+{
+    const CountingSource counting;
+    const auto loader = std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(true, counting.Source());
+    Finish(loader->LocateAssetsAsync({"levels"}));
+
+    const Task<Asset<LevelAsset>> first = loader->GetAsset(1);
+    const Task<Asset<LevelAsset>> second = loader->GetAsset(1);
+    Finish(second);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(counting.Of("levels/level_1"), 1);
+
+    // A request that meets the return waits for it, and loads the level again.
+    const Task<> release = loader->ReturnAsset(1);
+    const Task<Asset<LevelAsset>> again = loader->GetAsset(1);
+    Finish(again);
+    EXPECT_TRUE(release.IsCompleted());
+    EXPECT_EQ(counting.Of("levels/level_1"), 2);
+    EXPECT_EQ(again.Result()->Address(), "levels/level_1");
+}
+
+TEST_F(TaggedLoaders, AFailedLoadRecordsNothing)
+{
+    WriteContent("catalog", "labels: {mixed: [levels/level_0, rooms/room_1]}");
+    Restart();
+    const CountingSource counting;
+    const auto loader = std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(true, counting.Source());
+    Finish(loader->LocateAssetsAsync({"mixed"}));
+
+    // The second location is a scene, not a level: each request tries again, and fails again.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_THAT(ErrorOf([&] { Finish(loader->GetAsset(1)); }), Not(testing::IsEmpty()));
+        EXPECT_EQ(counting.Of("rooms/room_1"), attempt);
+    }
+    Finish(loader->ReturnAsset(1));
+    EXPECT_EQ(Finish(loader->GetAsset(0))->Address(), "levels/level_0");
+}
+
 TEST_F(TaggedLoaders, OverlappingRequestsForOneSceneShareItsLoad)
 {
-    const auto loader = std::make_shared<TaggedAddressableOrderedListSceneLoader<RoomRoot>>(false);
+    const CountingSource counting;
+    const auto loader = std::make_shared<TaggedAddressableOrderedListSceneLoader<RoomRoot>>(false, counting.Source());
     Finish(loader->LocateAssetsAsync({"rooms"}));
 
     const Task<Ref<RoomRoot>> first = loader->GetAsset(1);
@@ -147,6 +214,7 @@ TEST_F(TaggedLoaders, OverlappingRequestsForOneSceneShareItsLoad)
     EXPECT_EQ(first.Result(), second.Result());
     EXPECT_EQ(first.Result()->Object().Name(), "First");
     EXPECT_EQ(RoomsLoaded(), 1U);
+    EXPECT_EQ(counting.Of("rooms/room_1"), 1);
     Finish(loader->GetAsset(2));
     EXPECT_EQ(RoomsLoaded(), 2U);
 
@@ -158,6 +226,7 @@ TEST_F(TaggedLoaders, OverlappingRequestsForOneSceneShareItsLoad)
     EXPECT_FALSE(first.Result());
     EXPECT_TRUE(again.Result());
     EXPECT_EQ(RoomsLoaded(), 2U);
+    EXPECT_EQ(counting.Of("rooms/room_1"), 2);
 
     Finish(loader->ReturnAsset(1));
     Finish(loader->ReturnAsset(2));
@@ -190,11 +259,29 @@ TEST_F(AssetCache, ATagIsRegisteredOnceAndLoadedOnRequest)
     EXPECT_EQ(ErrorOf([&] { Finish(_cache->GetAsset("end")); }), "Asset end is not registered");
     EXPECT_EQ(ErrorOf([&] { Finish(_cache->LoadAndMakeNonUnloadable("end")); }), "Asset end is not registered");
 
+    const int built = LevelAsset::built;
     const Task<Asset<LevelAsset>> first = _cache->GetAsset("start");
     const Task<Asset<LevelAsset>> second = _cache->GetAsset("start");
+    EXPECT_FALSE(_cache->IsLoaded("start"));
     Finish(second);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(_cache->IsLoaded("start"));
     EXPECT_EQ(first.Result(), second.Result());
     EXPECT_EQ(second.Result()->Address(), "levels/level_0");
+    EXPECT_EQ(LevelAsset::built, built + 1);
+}
+
+TEST_F(AssetCache, AFailedLoadRecordsNothing)
+{
+    _cache->RegisterAsset("room", Engine::AssetReference<LevelAsset>("rooms/room_1"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(ErrorOf([&] { Finish(_cache->GetAsset("room")); }), Not(testing::IsEmpty()));
+        EXPECT_FALSE(_cache->IsLoaded("room"));
+    }
+    // Kept for good or not, a tag that cannot load stays unloaded, and its turns go on.
+    EXPECT_THAT(ErrorOf([&] { Finish(_cache->LoadAndMakeNonUnloadable("room")); }), Not(testing::IsEmpty()));
+    EXPECT_FALSE(_cache->IsLoaded("room"));
+    Finish(_cache->ReleaseAsset("room"));
 }
 
 TEST_F(AssetCache, AReleasedTagIsLoadedAgainUnlessItIsKeptForGood)
@@ -235,7 +322,8 @@ protected:
         RemoteCatalog catalog;
         catalog.Add({"season/level_2.yaml", {"Season"}, "{type: LevelAsset, number: 2}"});
         catalog.Add({"season/level_1.yaml", {"Season"}, "{type: LevelAsset, number: 1}"});
-        catalog.Add({"season/level_3.yaml", {"Broken"}, "{type: LevelAsset, number: 3}", std::string(64, '0')});
+        catalog.Add({"season/bonus_1.yaml", {"Broken"}, "{type: LevelAsset, number: 3}", std::string(64, '0')});
+        catalog.Add({"season/room_1.yaml", {"Rooms"}, "objects: [{name: Remote, RoomRoot: {}}]"});
         _http->answers[CatalogUrl] = {200, catalog.Json()};
         for (const auto& file : catalog.Files()) {
             _http->answers[std::string("https://cdn.test/levels/") + file.name] = {200, file.body};
@@ -258,20 +346,45 @@ protected:
     std::shared_ptr<Engine::RemoteContent> _remote;
 };
 
-TEST_F(RemoteLevels, LabelledFilesAreDownloadedBeforeTheyAreNumbered)
+TEST_F(RemoteLevels, NumberingDownloadsNothingAndEachRequestDownloadsItsOwnFile)
 {
     const auto loader =
         std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(false, RemoteContentLabels(_remote));
+    const std::size_t asked = _http->requested.size();
     Finish(loader->LocateAssetsAsync({"Season"}));
     EXPECT_EQ(loader->MaxIndex(), 2);
-    EXPECT_EQ(Finish(loader->GetAsset(1))->number, 1);
-    EXPECT_EQ(Finish(loader->GetAsset(2))->number, 2);
+    EXPECT_EQ(_http->requested.size(), asked);
 
-    // A file that does not arrive whole fails the search, which finds nothing.
-    const std::string error = ErrorOf([&] { Finish(loader->LocateAssetsAsync({"Broken"})); });
-    EXPECT_THAT(error, Not(testing::IsEmpty()));
-    EXPECT_THAT(error, Not(HasSubstr("Can't find asset")));
-    EXPECT_EQ(loader->MaxIndex(), 0);
+    EXPECT_EQ(Finish(loader->GetAsset(2))->number, 2);
+    EXPECT_THAT(std::vector(_http->requested.begin() + static_cast<std::ptrdiff_t>(asked), _http->requested.end()),
+                ElementsAre("https://cdn.test/levels/season/level_2.yaml"));
+    EXPECT_EQ(Finish(loader->GetAsset(1))->number, 1);
+    EXPECT_EQ(_http->requested.size(), asked + 2);
+}
+
+TEST_F(RemoteLevels, AFileThatDoesNotArriveWholeFailsOnlyItsOwnRequest)
+{
+    const auto loader =
+        std::make_shared<TaggedAddressableOrderedListAssetLoader<LevelAsset>>(false, RemoteContentLabels(_remote));
+    Finish(loader->LocateAssetsAsync({"Broken"}));
+    EXPECT_EQ(loader->MaxIndex(), 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string error = ErrorOf([&] { Finish(loader->GetAsset(1)); });
+        EXPECT_THAT(error, Not(testing::IsEmpty()));
+        EXPECT_THAT(error, Not(HasSubstr("Can't find asset")));
+    }
+    EXPECT_EQ(std::ranges::count(_http->requested, "https://cdn.test/levels/season/bonus_1.yaml"), 2);
+}
+
+TEST_F(RemoteLevels, ARemoteSceneIsDownloadedAndLoaded)
+{
+    const auto loader =
+        std::make_shared<TaggedAddressableOrderedListSceneLoader<RoomRoot>>(false, RemoteContentLabels(_remote));
+    Finish(loader->LocateAssetsAsync({"Rooms"}));
+    const Ref<RoomRoot> room = Finish(loader->GetAsset(1));
+    EXPECT_EQ(room->Object().Name(), "Remote");
+    Finish(loader->ReturnAsset(1));
+    EXPECT_FALSE(room);
 }
 
 } // namespace

@@ -68,22 +68,22 @@ void Sprite::Withdraw(std::string_view address)
 
 Sprite Sprite::FromBitmap(const std::string& address, Bitmap picture)
 {
-    const auto slash = address.find('/');
-    Sprite sprite;
-    sprite._atlas = slash == address.npos ? std::make_shared<Atlas>(address, "", std::move(picture))
-                                          : std::make_shared<Atlas>(address.substr(0, slash), address.substr(slash + 1),
-                                                                    std::move(picture));
-    sprite._entry = &sprite._atlas->Entries().front();
-    return sprite;
+    return InMemory(address, std::move(picture), nullptr);
 }
 
 Sprite Sprite::Repainted(const std::string& address, Bitmap picture) const
 {
+    return InMemory(address, std::move(picture), _entry);
+}
+
+Sprite Sprite::InMemory(const std::string& address, Bitmap picture, const AtlasFile::Entry* shape)
+{
     const auto slash = address.find('/');
+    std::string name = slash == address.npos ? address : address.substr(0, slash);
+    std::string path = slash == address.npos ? "" : address.substr(slash + 1);
     Sprite sprite;
-    sprite._atlas = slash == address.npos ? std::make_shared<Atlas>(address, "", std::move(picture), *_entry)
-                                          : std::make_shared<Atlas>(address.substr(0, slash), address.substr(slash + 1),
-                                                                    std::move(picture), *_entry);
+    sprite._atlas = shape ? std::make_shared<Atlas>(std::move(name), std::move(path), std::move(picture), *shape)
+                          : std::make_shared<Atlas>(std::move(name), std::move(path), std::move(picture));
     sprite._entry = &sprite._atlas->Entries().front();
     return sprite;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ports/display.hpp"
 
+#include <memory>
 #include <string_view>
 
 namespace Engine {
@@ -36,6 +37,9 @@ public:
     void ReadFrom(const Node& node, const ContentContext& context);
 
     explicit operator bool() const { return _atlas != nullptr; }
+    /// What holds the pixels. Sprites with one owner and one address show one picture; a picture provided again under
+    /// the same address has a new owner.
+    std::weak_ptr<const void> Owner() const { return _atlas; }
     bool operator==(const Sprite&) const = default;
 
     // An empty sprite has no address, size or borders.
@@ -53,6 +57,9 @@ public:
     Bitmap ReadPixels() const;
 
 private:
+    /// A picture in memory, measured as `shape` is when there is one, and a pixel to a unit otherwise.
+    static Sprite InMemory(const std::string& address, Bitmap picture, const AtlasFile::Entry* shape);
+
     std::shared_ptr<Atlas> _atlas;
     const AtlasFile::Entry* _entry = nullptr;
 };

@@ -24,6 +24,7 @@ public:
 
     /// Shown in place of the sprite until an empty one is set. Controls use it for their disabled look.
     void SetOverrideSprite(Sprite sprite) { _override = std::move(sprite); }
+    const Sprite& OverrideSprite() const { return _override; }
 
     /// Gives the object the sprite's size.
     void SetNativeSize();

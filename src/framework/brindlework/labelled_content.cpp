@@ -12,29 +12,38 @@ Task<std::vector<std::string>> FindInGameContent(std::vector<std::string> labels
     co_return Engine::Runtime::Get<Engine::Content>().WithLabels(labels);
 }
 
-Task<std::vector<std::string>> FetchLabelled(std::shared_ptr<Engine::RemoteContent> remote,
-                                             std::vector<std::string> labels)
+Task<> NothingToFetch(std::string)
 {
-    std::vector<std::string> addresses = remote->WithLabels(labels);
-    const Engine::ContentOperation<> fetch = remote->Fetch(addresses);
+    co_return;
+}
+
+Task<std::vector<std::string>> FindRemote(std::shared_ptr<Engine::RemoteContent> remote,
+                                          std::vector<std::string> labels)
+{
+    co_return remote->WithLabels(labels);
+}
+
+Task<> FetchRemote(std::shared_ptr<Engine::RemoteContent> remote, std::string address)
+{
+    const Engine::ContentOperation<> fetch = remote->Fetch({address});
     co_await fetch.Completion();
     if (fetch.Status() != Engine::ContentStatus::Succeeded) {
         throw std::runtime_error(fetch.Error());
     }
-    co_return addresses;
 }
 
 } // namespace
 
 LabelSource GameContentLabels()
 {
-    return &FindInGameContent;
+    return {&FindInGameContent, &NothingToFetch};
 }
 
 LabelSource RemoteContentLabels(std::shared_ptr<Engine::RemoteContent> remote)
 {
-    return [remote = std::move(remote)](std::vector<std::string> labels) {
-        return FetchLabelled(remote, std::move(labels));
+    return {
+        [remote](std::vector<std::string> labels) { return FindRemote(remote, std::move(labels)); },
+        [remote](std::string address) { return FetchRemote(remote, std::move(address)); },
     };
 }
 

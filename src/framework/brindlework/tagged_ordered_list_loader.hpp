@@ -13,7 +13,9 @@ namespace Brindlework::AddressableExtensions {
 
 /// Loads the content that carries a set of labels by its number (see the locator), and lets it go again. Requests
 /// for one index take turns: one that meets a load shares it, and one that meets a release waits for it and loads
-/// afresh. Call `LocateAssetsAsync` first, and create the loader with `std::make_shared`.
+/// afresh. Call `LocateAssetsAsync` first, and create the loader with `std::make_shared`. A later `LocateAssetsAsync`
+/// numbers afresh but keeps what was loaded: until it is returned, an index already loaded still gives what it gave
+/// under the old numbering.
 template <class T>
 class TaggedAddressableOrderedListLoader : public std::enable_shared_from_this<TaggedAddressableOrderedListLoader<T>> {
 public:
@@ -55,7 +57,7 @@ public:
             turn.End();
             co_return loaded->second.Value;
         }
-        const std::string location = this->_locator->GetLocationFor(index);
+        const std::string location = co_await this->_locator->FetchLocationFor(index);
         LoadedEntry entry;
         entry.OperationHandle = co_await Engine::Runtime::Get<Engine::Content>().LoadAsync<TAsset>(location);
         entry.Value = entry.OperationHandle;
@@ -101,7 +103,7 @@ public:
             // Its controller has been destroyed, so the scene is of no more use.
             co_await Unload(index);
         }
-        const std::string location = this->_locator->GetLocationFor(index);
+        const std::string location = co_await this->_locator->FetchLocationFor(index);
         LoadedEntry entry;
         entry.OperationHandle = co_await Scenes().LoadAsync(Engine::SceneReference(location));
         try {

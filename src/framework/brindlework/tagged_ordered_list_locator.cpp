@@ -42,7 +42,7 @@ TaggedAddressableOrderedListLocator::TaggedAddressableOrderedListLocator(bool ze
 Task<> TaggedAddressableOrderedListLocator::LocateAssetsAsync(std::vector<std::string> tags)
 {
     _locations.clear();
-    const std::vector<std::string> found = co_await _source(tags);
+    const std::vector<std::string> found = co_await _source.find(tags);
     std::map<int, std::string> numbered;
     int largest = 0;
     for (const std::string& location : found) {
@@ -67,6 +67,13 @@ const std::string& TaggedAddressableOrderedListLocator::GetLocationFor(int index
             fmt::format("There is no asset with index {} of {} to {}", index, FirstIndex(), MaxIndex()));
     }
     return _locations.at(static_cast<std::size_t>(index - FirstIndex()));
+}
+
+Task<std::string> TaggedAddressableOrderedListLocator::FetchLocationFor(int index)
+{
+    std::string location = GetLocationFor(index);
+    co_await _source.fetch(location);
+    co_return location;
 }
 
 } // namespace Brindlework::AddressableExtensions

@@ -9,9 +9,9 @@
 namespace Brindlework::AddressableExtensions {
 
 /// Numbers the content that carries a set of labels by the first run of digits in each address: "levels/level_07" is
-/// 7, whatever digits follow. The numbers must run without a gap from the first index, 0 or 1, to the largest; with
-/// a first index of 1 an address numbered 0 is left out. Of two addresses with one number the later in the catalog
-/// counts.
+/// 7, whatever digits follow. Numbering reads only the catalog; nothing is downloaded until it is fetched. The numbers
+/// must run without a gap from the first index, 0 or 1, to the largest; with a first index of 1 an address numbered 0
+/// is left out. Of two addresses with one number the later in the catalog counts.
 class TaggedAddressableOrderedListLocator final
     : public std::enable_shared_from_this<TaggedAddressableOrderedListLocator> {
 public:
@@ -23,6 +23,8 @@ public:
 
     /// A `std::out_of_range` for an index below the first or above `MaxIndex`.
     const std::string& GetLocationFor(int index) const;
+    /// The location for `index`, made ready to load: a remote file is downloaded now, if it is not in the cache.
+    Task<std::string> FetchLocationFor(int index);
 
     int LocationsCount() const { return static_cast<int>(_locations.size()); }
     /// The largest valid index.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace Brindlework {
 namespace {
@@ -47,26 +48,50 @@ Engine::Bitmap HueShiftedSprites::Shift(Engine::Bitmap picture, float hue)
     return picture;
 }
 
+bool HueShiftedSprites::Key::operator<(const Key& other) const
+{
+    if (owner.owner_before(other.owner)) {
+        return true;
+    }
+    if (other.owner.owner_before(owner)) {
+        return false;
+    }
+    return std::tie(address, step) < std::tie(other.address, other.step);
+}
+
 Engine::Sprite HueShiftedSprites::Get(const Engine::Sprite& sprite, float hue)
 {
     const int step = StepOf(hue);
     if (!sprite || step == 0) {
         return sprite;
     }
-    Key key{sprite.Address(), step};
+    Key key{sprite.Owner(), sprite.Address(), step};
     if (const auto found = _sprites.find(key); found != _sprites.end()) {
-        return found->second;
+        return found->second.sprite;
     }
     const float turns = static_cast<float>(step) / Steps;
-    Engine::Sprite shifted =
-        sprite.Repainted(fmt::format("{}#hue{}", key.first, step), Shift(sprite.ReadPixels(), turns));
-    if (_age.size() >= Capacity) {
-        _sprites.erase(_age.front());
+    Engine::Bitmap picture = Shift(sprite.ReadPixels(), turns);
+    const std::size_t bytes = picture.pixels.size();
+    Engine::Sprite shifted = sprite.Repainted(fmt::format("{}#hue{}", key.address, step), std::move(picture));
+    while (!_age.empty() && _bytes + bytes > CapacityBytes) {
+        const auto oldest = _sprites.find(_age.front());
+        _bytes -= oldest->second.bytes;
+        _sprites.erase(oldest);
         _age.pop_front();
     }
-    _sprites.emplace(key, shifted);
+    _sprites.emplace(key, Copy{shifted, bytes});
+    _bytes += bytes;
     _age.push_back(std::move(key));
     return shifted;
+}
+
+Engine::Sprite HueShiftMaterial::Slot::Turn(const Engine::Sprite& current, float hue)
+{
+    if (IsStale(current)) {
+        source = current;
+    }
+    shown = HueShiftedSprites::Current().Get(source, hue);
+    return shown;
 }
 
 void HueShiftMaterial::Awake()
@@ -76,11 +101,32 @@ void HueShiftMaterial::Awake()
     }
 }
 
+void HueShiftMaterial::LateUpdate()
+{
+    if (IsStale(_renderer, _rendererTarget) || (IsSecondImageOwn() && IsStale(_shapeRenderer, _shapeTarget))) {
+        SetCurrentHue(_currentHue);
+    }
+}
+
 void HueShiftMaterial::SetCurrentHue(float hue)
 {
     _currentHue = hue;
     Apply(_renderer, _rendererTarget, hue);
-    Apply(_shapeRenderer, _shapeTarget, hue);
+    if (IsSecondImageOwn()) {
+        Apply(_shapeRenderer, _shapeTarget, hue);
+    }
+}
+
+bool HueShiftMaterial::IsSecondImageOwn() const
+{
+    // Turned twice, the copy would be taken for a new sprite and turned again at every write.
+    return _shapeRenderer.Get() != _renderer.Get();
+}
+
+bool HueShiftMaterial::IsStale(const OptionalRef<Engine::Image>& image, const Target& target)
+{
+    return image &&
+           (target.sprite.IsStale(image->GetSprite()) || target.overrideSprite.IsStale(image->OverrideSprite()));
 }
 
 void HueShiftMaterial::Apply(const OptionalRef<Engine::Image>& image, Target& target, float hue)
@@ -88,11 +134,13 @@ void HueShiftMaterial::Apply(const OptionalRef<Engine::Image>& image, Target& ta
     if (!image) {
         return;
     }
-    if (image->GetSprite() != target.shown) {
-        target.source = image->GetSprite();
+    if (Engine::Sprite shown = target.sprite.Turn(image->GetSprite(), hue); shown != image->GetSprite()) {
+        image->SetSprite(std::move(shown));
     }
-    target.shown = HueShiftedSprites::Current().Get(target.source, hue);
-    image->SetSprite(target.shown);
+    if (Engine::Sprite shown = target.overrideSprite.Turn(image->OverrideSprite(), hue);
+        shown != image->OverrideSprite()) {
+        image->SetOverrideSprite(std::move(shown));
+    }
 }
 
 ENGINE_REGISTER_COMPONENT(HueShiftMaterial);

@@ -71,14 +71,14 @@ int CombinedLayerMaskContainer::Mask() const
 int ScriptableLayerMask::Mask() const
 {
     if (!_combinedLayerMask) {
-        _combinedLayerMask = Combine(layerIds, layerNames);
+        _combinedLayerMask = Combine(_layerIds, _layerNames);
     }
     return _combinedLayerMask->Mask();
 }
 
 void ScriptableLayerMask::UpdateMask()
 {
-    _combinedLayerMask = Combine(layerIds, layerNames);
+    _combinedLayerMask = Combine(_layerIds, _layerNames);
 }
 
 ENGINE_REGISTER_ASSET(ScriptableLayerMask);

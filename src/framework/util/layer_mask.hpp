@@ -14,7 +14,8 @@
 namespace Brindlework {
 
 /// The names of the 32 layers that scene objects may be sorted into. The table belongs to the application, so each
-/// run names its layers afresh; a layer without a name has none.
+/// run names its layers afresh; a layer without a name has none. Only code fills it: no content names layers, and the
+/// game names none, so there every name is unknown (-1, layer 31) until some code calls `Name`.
 class LayerNames final {
 public:
     static LayerNames& Current() { return Engine::Runtime::Get<LayerNames>(); }
@@ -62,9 +63,6 @@ public:
 
     int Mask() const override;
 
-    /// Has no effect on a mask already read.
-    std::vector<int>& LayerIds() { return _layerIds; }
-
 private:
     std::vector<int> _layerIds;
     std::vector<std::string> _layerNames;
@@ -76,18 +74,23 @@ private:
 /// A layer set kept as a configuration asset of its own, which several scenes may share.
 class ScriptableLayerMask final : public Engine::AAsset, public ILayerMask {
 public:
+    ScriptableLayerMask() = default;
+    ScriptableLayerMask(std::vector<int> layerIds, std::vector<std::string> layerNames)
+        : _layerIds(std::move(layerIds)), _layerNames(std::move(layerNames))
+    {}
+
+    /// Built on the first read and kept, as names given to layers later do not change it.
     int Mask() const override;
 
-    /// Builds the mask again from the numbers and names; for when they have been edited.
+    /// Builds the mask again from the numbers and names: for when they, or the names of the layers, have changed.
     void UpdateMask();
 
-    std::vector<int> layerIds;
-    std::vector<std::string> layerNames;
-
 private:
+    std::vector<int> _layerIds;
+    std::vector<std::string> _layerNames;
     mutable std::optional<CombinedLayerMask> _combinedLayerMask;
 
-    ENGINE_FIELDS(ScriptableLayerMask, (), layerIds, layerNames)
+    ENGINE_FIELDS(ScriptableLayerMask, (), _layerIds, _layerNames)
 };
 
 } // namespace Brindlework

@@ -82,7 +82,9 @@ Vec2 RotateClockWise(Vec2 vector, float degrees)
 
 float AngleBetween(Vec2 a, Vec2 b)
 {
-    return std::acos(glm::dot(a, b) / (glm::length(a) * glm::length(b))) * RadiansToDegrees;
+    // Rounding takes the cosine of parallel vectors just past 1.
+    const float cosine = glm::dot(a, b) / (glm::length(a) * glm::length(b));
+    return std::acos(std::clamp(cosine, -1.0F, 1.0F)) * RadiansToDegrees;
 }
 
 bool HasIntersection2D(Vec2 start1, Vec2 end1, Vec2 start2, Vec2 end2, Vec2& intersection)

@@ -1,18 +1,10 @@
 #include "framework/util/random_range.hpp"
 
-#include "engine/core/math/random.hpp"
+#include "framework/util/random_help.hpp"
 
 #include <limits>
 
 namespace Brindlework {
-namespace {
-
-bool KeepsSign()
-{
-    return Engine::Random::Range(0, 2) != 0;
-}
-
-} // namespace
 
 float FloatRange::Randomized() const
 {
@@ -22,7 +14,7 @@ float FloatRange::Randomized() const
 float FloatRange::RandomizedRandomSign() const
 {
     const float value = Randomized();
-    return KeepsSign() ? value : -value;
+    return static_cast<float>(RandomHelp::Sign()) * value;
 }
 
 int IntRange::Randomized() const
@@ -43,7 +35,7 @@ int IntRange::Randomized() const
 int IntRange::RandomizedRandomSign() const
 {
     const int value = Randomized();
-    if (KeepsSign() || value == std::numeric_limits<int>::min()) {
+    if (RandomHelp::Sign() > 0 || value == std::numeric_limits<int>::min()) {
         return value;
     }
     return -value;

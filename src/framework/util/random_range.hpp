@@ -4,7 +4,9 @@
 
 namespace Brindlework {
 
-/// Bounds written in configuration, from which a value is drawn with the engine's generator.
+/// Bounds written in configuration, from which a value is drawn with the engine's generator. In content it is a map,
+/// `{_min: 1, _max: 2}`; the particle emitter's `Engine::FloatRange` is another type, written `[1, 2]` or as one
+/// number.
 class FloatRange final {
 public:
     FloatRange() = default;

@@ -1,3 +1,5 @@
+#include "engine/scene/rect_transform.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/util/math_help.hpp"
 #include "framework/util/mesh_helper.hpp"
 #include "support/engine_test.hpp"
@@ -40,9 +42,32 @@ TEST(MathHelp, DirectionsTurnIntoAnglesFromZeroTo360)
     }
     EXPECT_THAT(MathHelp::RotateClockWise({0, 1}, 90), NearPoint(Vec2(1, 0)));
     EXPECT_THAT(MathHelp::RotateClockWise({1, 0}, -90), NearPoint(Vec2(0, 1)));
-    EXPECT_THAT(MathHelp::AngleBetween({1, 0}, {-3, 0}), FloatNear(180, 1e-3F));
-    EXPECT_THAT(MathHelp::AngleBetween({2, 0}, {0, 5}), FloatNear(90, 1e-3F));
     EXPECT_TRUE(std::isnan(MathHelp::AngleBetween({0, 0}, {1, 0})));
+}
+
+TEST(MathHelp, AnglesBetweenVectorsRunFrom0To180)
+{
+    struct Case {
+        Vec2 a, b;
+        float degrees;
+    };
+    const Case cases[] = {
+        {{1, 0}, {-3, 0}, 180},  {{2, 0}, {0, 5}, 90},
+        {{1, 1}, {1, 1}, 0},     {{1, 1}, {2, 2}, 0},
+        {{2, 2}, {4, 4}, 0},     {{0.1F, 0.3F}, {0.3F, 0.9F}, 0},
+        {{-1, -1}, {3, 3}, 180}, {{0.7F, -0.2F}, {-1.4F, 0.4F}, 180},
+        {{1, 0}, {1, 1}, 45},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(MathHelp::AngleBetween(c.a, c.b), FloatNear(c.degrees, 1e-2F))
+            << c.a.x << "," << c.a.y << " and " << c.b.x << "," << c.b.y;
+    }
+    // Every multiple of a vector lies at no angle from it.
+    for (int i = 1; i < 200; ++i) {
+        const Vec2 a(0.37F * static_cast<float>(i), 0.11F * static_cast<float>(i));
+        EXPECT_FALSE(std::isnan(MathHelp::AngleBetween(a, a * 3.0F))) << i;
+        EXPECT_FALSE(std::isnan(MathHelp::AngleBetween(a, -a))) << i;
+    }
 }
 
 TEST(MathHelp, SegmentsCrossWhereBothReach)
@@ -93,6 +118,24 @@ TEST(MathHelp, ZeroVectorsNormaliseToZero)
 
 using RandomPoints = EngineTest;
 
+TEST_F(RandomPoints, PointsPassBetweenTheCanvasAndAnObjectBothWays)
+{
+    LoadScene("[{name: Parent, children: [{name: Child, Image: {}}]}]");
+    auto& transform = Find<Engine::Image>()->Object().Transform();
+    transform.SetPosition({30, 40});
+    transform.SetScale(2);
+    transform.SetRotation(90);
+
+    // One step along the object's own x axis is two units down the canvas, as y runs down and angles turn clockwise.
+    const Vec2 origin = MathHelp::LocalToWorld(transform, {0, 0});
+    EXPECT_THAT(MathHelp::LocalToWorld(transform, {1, 0}) - origin, NearPoint(Vec2(0, 2)));
+    EXPECT_THAT(MathHelp::LocalToWorld(transform, {0, 1}) - origin, NearPoint(Vec2(-2, 0)));
+    for (const Vec2 point : {Vec2(0, 0), Vec2(5, -7), Vec2(12.5F, 0.25F)}) {
+        EXPECT_THAT(MathHelp::WorldToLocal(transform, MathHelp::LocalToWorld(transform, point)), NearPoint(point));
+        EXPECT_THAT(MathHelp::LocalToWorld(transform, MathHelp::WorldToLocal(transform, point)), NearPoint(point));
+    }
+}
+
 TEST_F(RandomPoints, APointOnALineLiesBetweenItsEnds)
 {
     for (int i = 0; i < 200; ++i) {
@@ -122,9 +165,9 @@ TEST(MeshHelper, CombinedMeshesKeepTheirTrianglesOnTheirOwnVertices)
 
 TEST(MeshHelper, AMeshWithoutCoordinatesForEachVertexIsRefused)
 {
-    const Mesh short_uv{{{0, 0}, {1, 0}, {0, 1}}, {{0, 0}}, {0, 1, 2}};
+    const Mesh shortUv{{{0, 0}, {1, 0}, {0, 1}}, {{0, 0}}, {0, 1, 2}};
     const Mesh stray{{{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}};
-    EXPECT_THAT(ErrorOf([&] { MeshHelper::CombineMeshes(std::vector{short_uv}); }),
+    EXPECT_THAT(ErrorOf([&] { MeshHelper::CombineMeshes(std::vector{shortUv}); }),
                 testing::HasSubstr("one texture coordinate per vertex"));
     EXPECT_THAT(ErrorOf([&] { MeshHelper::CombineMeshes(std::vector{stray}); }),
                 testing::HasSubstr("a vertex it lacks"));

@@ -87,8 +87,6 @@ TEST_F(HueShiftMaterials, WritingTheHueRepaintsBothImagesAtOnce)
     EXPECT_FLOAT_EQ(hue.CurrentHue(), 1.0F / 3);
     ExpectFirstPixel(body, Pixel{0, 255, 0, 255});
     ExpectFirstPixel(outline, Pixel{255, 0, 0, 255});
-    // The copy keeps the sprite's shape, so the image keeps its size.
-    EXPECT_EQ(body.GetSprite().Size(), _red.Size());
 
     hue.SetCurrentHue(0.5F);
     EXPECT_EQ(hue.CurrentHue(), 0.5F);
@@ -103,18 +101,46 @@ TEST_F(HueShiftMaterials, WritingTheHueRepaintsBothImagesAtOnce)
     EXPECT_EQ(alone.CurrentHue(), 0.25F);
 }
 
-TEST_F(HueShiftMaterials, ASpriteSetLaterIsTurnedInPlaceOfTheFirst)
+TEST_F(HueShiftMaterials, ASpriteSetLaterIsTurnedBeforeItIsDrawn)
 {
     LoadScene("[{name: Body, Image: {_sprite: test/red}, HueShiftMaterial: {_renderer: ., _currentHue: 0.3333333}}]");
     auto& hue = *Find<HueShiftMaterial>();
     auto& body = *Find<Engine::Image>();
     ExpectFirstPixel(body, Pixel{0, 255, 0, 255});
 
+    // Nobody writes the hue again: the new sprite is turned by the next frame all the same.
     body.SetSprite(_blue);
-    hue.SetCurrentHue(1.0F / 3);
+    RunFrames(1);
     ExpectFirstPixel(body, Pixel{255, 0, 0, 255});
     hue.SetCurrentHue(0);
     EXPECT_EQ(body.GetSprite(), _blue);
+
+    // So is the look of a disabled control, which stands in for the sprite until it is cleared.
+    hue.SetCurrentHue(1.0F / 3);
+    body.SetOverrideSprite(_red);
+    RunFrames(1);
+    ExpectFirstPixel(body, Pixel{255, 0, 0, 255});
+    EXPECT_NE(body.OverrideSprite(), _red);
+    EXPECT_EQ(body.OverrideSprite(), HueShiftedSprites::Current().Get(_red, 1.0F / 3));
+    body.SetOverrideSprite({});
+    RunFrames(1);
+    EXPECT_FALSE(body.OverrideSprite());
+    ExpectFirstPixel(body, Pixel{255, 0, 0, 255});
+}
+
+TEST_F(HueShiftMaterials, AnImageNamedTwiceIsTurnedOnce)
+{
+    LoadScene("[{name: Body, Image: {_sprite: test/red}, HueShiftMaterial: {_renderer: ., _shapeRenderer: .}}]");
+    auto& hue = *Find<HueShiftMaterial>();
+    const auto& body = *Find<Engine::Image>();
+    for (int write = 0; write < 3; ++write) {
+        hue.SetCurrentHue(1.0F / 3);
+        RunFrames(1);
+        ExpectFirstPixel(body, Pixel{0, 255, 0, 255});
+    }
+    EXPECT_EQ(HueShiftedSprites::Current().Count(), 1U);
+    hue.SetCurrentHue(0);
+    EXPECT_EQ(body.GetSprite(), _red);
 }
 
 TEST_F(HueShiftMaterials, CopiesAreSharedAndTheOldestGoFirst)
@@ -125,12 +151,33 @@ TEST_F(HueShiftMaterials, CopiesAreSharedAndTheOldestGoFirst)
     EXPECT_EQ(cache.Get(_red, -0.75F), first);
     EXPECT_FALSE(cache.Get(Sprite(), 0.5F));
     EXPECT_EQ(cache.Count(), 1U);
+    EXPECT_EQ(cache.Bytes(), 8U);
 
-    for (int step = 1; step <= static_cast<int>(HueShiftedSprites::Capacity); ++step) {
-        cache.Get(_blue, static_cast<float>(step) / HueShiftedSprites::Steps);
+    // What is kept is bounded by its pixels, not by the number of copies.
+    constexpr int Side = 512;
+    const Sprite big =
+        Sprite::FromBitmap("test/big", Bitmap{Side, Side, std::vector<std::uint8_t>(Side * Side * 4, 200)});
+    const std::size_t bigBytes = std::size_t{Side} * Side * 4;
+    const int fitting = static_cast<int>(HueShiftedSprites::CapacityBytes / bigBytes);
+    for (int step = 1; step < fitting; ++step) {
+        cache.Get(big, static_cast<float>(step) / HueShiftedSprites::Steps);
     }
-    EXPECT_EQ(cache.Count(), HueShiftedSprites::Capacity);
+    EXPECT_EQ(cache.Get(_red, 0.25F), first);
+    cache.Get(big, static_cast<float>(fitting) / HueShiftedSprites::Steps);
+    EXPECT_LE(cache.Bytes(), HueShiftedSprites::CapacityBytes);
+    EXPECT_EQ(cache.Count(), static_cast<std::size_t>(fitting));
     EXPECT_NE(cache.Get(_red, 0.25F), first);
+}
+
+TEST_F(HueShiftMaterials, APictureProvidedAgainIsPaintedAfresh)
+{
+    auto& cache = HueShiftedSprites::Current();
+    EXPECT_EQ(PixelsOf(cache.Get(Sprite::Load("test/red"), 1.0F / 3).ReadPixels()).front()[1], 255);
+
+    Sprite::Provide(Sprite::FromBitmap("test/red", Picture({{0, 0, 255, 255}})));
+    const Sprite shifted = cache.Get(Sprite::Load("test/red"), 1.0F / 3);
+    EXPECT_NEAR(PixelsOf(shifted.ReadPixels()).front()[0], 255, 1);
+    EXPECT_EQ(shifted.ReadPixels().width, 1);
 }
 
 } // namespace

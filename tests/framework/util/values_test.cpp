@@ -170,18 +170,19 @@ TEST_F(LayerMasks, NamesAreLookedUpInTheApplicationsTable)
 TEST_F(LayerMasks, AContainerBuildsItsMaskOnceAndAnAssetWhenAsked)
 {
     LayerNames::Current().Name(2, "Ground");
-    CombinedLayerMaskContainer container({0, 5}, {"Ground"});
-    EXPECT_EQ(container.Mask(), 37);
-    container.LayerIds().push_back(4);
-    EXPECT_EQ(container.Mask(), 37);
+    CombinedLayerMaskContainer container({0, 5}, {"Ground", "Rock"});
+    const int unknownRock = 1 << 31;
+    EXPECT_EQ(container.Mask(), 37 | unknownRock);
+    // A name given later does not change a mask already built.
+    LayerNames::Current().Name(4, "Rock");
+    EXPECT_EQ(container.Mask(), 37 | unknownRock);
 
-    ScriptableLayerMask asset;
-    asset.layerIds = {1};
-    EXPECT_EQ(asset.Mask(), 2);
-    asset.layerNames = {"Ground"};
-    EXPECT_EQ(asset.Mask(), 2);
+    ScriptableLayerMask asset({1}, {"Cloud"});
+    EXPECT_EQ(asset.Mask(), 2 | unknownRock);
+    LayerNames::Current().Name(6, "Cloud");
+    EXPECT_EQ(asset.Mask(), 2 | unknownRock);
     asset.UpdateMask();
-    EXPECT_EQ(asset.Mask(), 6);
+    EXPECT_EQ(asset.Mask(), 2 | (1 << 6));
 }
 
 } // namespace

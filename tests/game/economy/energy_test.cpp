@@ -19,7 +19,7 @@ protected:
     Energy()
         : ServiceTest("Timers, TimeService, Energy", R"({type: TimeServiceInstaller},
             {type: EnergyServiceScriptableInstaller, _energyInitValue: 5, _energyMaxValue: 10,
-             _restorationSingleUnitPeriod: 5min, _timerRefreshPeriod: 1s})")
+             _restorationSingleUnitPeriod: {_minutes: 5}, _timerRefreshPeriod: {_seconds: 1}})")
     {}
 
     static IEnergyService& Service() { return Resolve<IEnergyService>(); }

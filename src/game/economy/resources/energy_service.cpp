@@ -1,6 +1,7 @@
 #include "game/economy/resources/energy_service.hpp"
 
 #include "engine/assets/asset_type.hpp"
+#include "framework/util/time_span_container.hpp"
 #include "framework/zarnoc/custom_boot_initializable.hpp"
 #include "framework/zarnoc/scriptable_installer.hpp"
 #include "services/app_events/application_events_service.hpp"
@@ -262,8 +263,8 @@ public:
             .WithParameter("saveFileName", _saveFileName)
             .WithParameter("restorationTimerId", _restorationTimerId)
             .WithParameter("restorationSingleUnitSize", static_cast<double>(_restorationSingleUnitSize))
-            .WithParameter("restorationSingleUnitPeriod", _restorationSingleUnitPeriod)
-            .WithParameter("timerRefreshPeriod", _timerRefreshPeriod)
+            .WithParameter("restorationSingleUnitPeriod", _restorationSingleUnitPeriod.ToTimeSpan())
+            .WithParameter("timerRefreshPeriod", _timerRefreshPeriod.ToTimeSpan())
             .WithParameter("bootPriority", _bootPriority);
     }
 
@@ -273,8 +274,8 @@ private:
     std::string _saveFileName = "Energy";
     std::string _restorationTimerId = "Energy Restoration Timer";
     int _restorationSingleUnitSize = 1;
-    TimeSpan _restorationSingleUnitPeriod{};
-    TimeSpan _timerRefreshPeriod{};
+    Brindlework::TimeSpanContainer _restorationSingleUnitPeriod;
+    Brindlework::TimeSpanContainer _timerRefreshPeriod;
     int _bootPriority = 10;
 
     ENGINE_FIELDS(EnergyServiceScriptableInstaller, (), _energyInitValue, _energyMaxValue, _saveFileName,

@@ -54,9 +54,11 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
     };
 
     Engine::Application application(ports, settings);
-    window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
-    Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
-    Platform::RunMainLoop(application, *window);
+    // The scene takes longer to load than the window took to open: the window shows its background meanwhile.
+    Platform::RunMainLoop(application, *window, [&] {
+        window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
+        Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
+    });
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/system_clock.hpp"
 
 #include <cstdlib>
+#include <future>
 #include <random>
 
 namespace {
@@ -29,6 +30,10 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
 {
     // First of all, so that a second copy of the game is refused before it shows a window.
     const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
+    // The sound device takes a good part of the window's time to open, and opens beside it. Meanwhile what is written
+    // to standard error goes to the log file alone, since the device's drivers are kept from writing there.
+    auto sound =
+        std::async(std::launch::async, [] { return std::shared_ptr<Engine::ISound>(Platform::OpenAlSound::Open()); });
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop(Title);
     const auto heapReserve =
         window->IsRasterisedInSoftware() ? Platform::ReserveHeapForTextures(window->Size()) : std::future<void>();
@@ -41,7 +46,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
         .adverts = std::make_shared<Platform::HouseAdverts>(),
         .http = std::make_shared<Platform::CurlHttp>(),
-        .sound = Platform::OpenAlSound::Open(),
+        .sound = sound.get(),
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = std::make_shared<Platform::SdlInput>(*window),

@@ -63,6 +63,8 @@ void NoteFrames(benchmark::State& state, const Frames& frames)
     figures.AtMost("a frame's own work, 99th percentile, ms", frames.times.Percentile(99), 2);
     figures.Note("  in CPU time", frames.cpuTimes.Percentile(99));
     NoteLongestFrame(figures, frames);
+    // Steady on a busy machine, where the wall clock also counts the time that the thread waited for a core.
+    figures.Note("the longest own work and commit in CPU time, ms", frames.cpuTimes.Max());
     figures.AtMost("most draw calls in a frame", frames.drawCalls.Max(), 40);
     figures.Note("overdraw, median", frames.overdraw.Median());
 }

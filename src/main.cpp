@@ -32,9 +32,12 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
     const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
     // The sound device takes a good part of the window's time to open, and opens beside it. Meanwhile what is written
     // to standard error goes to the log file alone, since the device's drivers are kept from writing there.
-    auto sound =
-        std::async(std::launch::async, [] { return std::shared_ptr<Engine::ISound>(Platform::OpenAlSound::Open()); });
+    auto opening = std::async(std::launch::async, &Platform::OpenAlSound::OpenQuietly);
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop(Title);
+    std::shared_ptr<Engine::ISound> sound = opening.get();
+    if (!sound) {
+        Platform::OpenAlSound::WarnOfSilence();
+    }
     const auto heapReserve =
         window->IsRasterisedInSoftware() ? Platform::ReserveHeapForTextures(window->Size()) : std::future<void>();
     const auto clock = std::make_shared<Platform::SystemClock>();
@@ -46,7 +49,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
         .adverts = std::make_shared<Platform::HouseAdverts>(),
         .http = std::make_shared<Platform::CurlHttp>(),
-        .sound = sound.get(),
+        .sound = sound,
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = std::make_shared<Platform::SdlInput>(*window),

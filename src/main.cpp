@@ -19,6 +19,7 @@
 #include "platform/system_clock.hpp"
 
 #include <cstdlib>
+#include <future>
 #include <random>
 
 namespace {
@@ -29,7 +30,14 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
 {
     // First of all, so that a second copy of the game is refused before it shows a window.
     const auto preferences = std::make_shared<Platform::SqlitePreferences>(Platform::DataFolder());
+    // The sound device takes a good part of the window's time to open, and opens beside it. Meanwhile what is written
+    // to standard error goes to the log file alone, since the device's drivers are kept from writing there.
+    auto opening = std::async(std::launch::async, &Platform::OpenAlSound::OpenQuietly);
     const std::shared_ptr window = Platform::SdlWindow::OnDesktop(Title);
+    std::shared_ptr<Engine::ISound> sound = opening.get();
+    if (!sound) {
+        Platform::OpenAlSound::WarnOfSilence();
+    }
     const auto heapReserve =
         window->IsRasterisedInSoftware() ? Platform::ReserveHeapForTextures(window->Size()) : std::future<void>();
     const auto clock = std::make_shared<Platform::SystemClock>();
@@ -41,7 +49,7 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
         .analytics = std::make_shared<Platform::FileAnalytics>(Platform::DataFolder() + "/analytics.jsonl", clock),
         .adverts = std::make_shared<Platform::HouseAdverts>(),
         .http = std::make_shared<Platform::CurlHttp>(),
-        .sound = Platform::OpenAlSound::Open(),
+        .sound = sound,
         .display = window,
         .glyphs = std::make_shared<Platform::SdlGlyphRasteriser>(),
         .input = std::make_shared<Platform::SdlInput>(*window),
@@ -54,9 +62,11 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
     };
 
     Engine::Application application(ports, settings);
-    window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
-    Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
-    Platform::RunMainLoop(application, *window);
+    // The scene takes longer to load than the window took to open: the window shows its background meanwhile.
+    Platform::RunMainLoop(application, *window, [&] {
+        window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());
+        Engine::Runtime::Get<Engine::SceneManager>().Load(Engine::SceneReference("scenes/bootstrap"));
+    });
 }
 
 } // namespace

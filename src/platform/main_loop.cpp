@@ -15,10 +15,14 @@ constexpr std::chrono::milliseconds PausedSleep{250};
 
 } // namespace
 
-void RunMainLoop(Engine::Application& application, SdlWindow& window)
+void RunMainLoop(Engine::Application& application, SdlWindow& window, Engine::FunctionRef<void()> afterFirstFrame)
 {
+    application.RunFrame(Engine::TimeSpan(0), Engine::Drawing::Draw);
+    window.Present();
+    Engine::Log::Info("The first frame is on screen");
+    afterFirstFrame();
+
     auto lastFrame = std::chrono::steady_clock::now();
-    bool isFirstFrame = true;
     while (!application.IsQuitRequested()) {
         if (application.IsPaused()) {
             std::this_thread::sleep_for(PausedSleep);
@@ -27,9 +31,6 @@ void RunMainLoop(Engine::Application& application, SdlWindow& window)
             const auto now = std::chrono::steady_clock::now();
             application.RunFrame(Engine::ToTimeSpan(now - std::exchange(lastFrame, now)), Engine::Drawing::Draw);
             window.Present();
-            if (std::exchange(isFirstFrame, false)) {
-                Engine::Log::Info("The first frame is on screen");
-            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/function_ref.hpp"
+
 namespace Engine {
 class Application;
 }
@@ -8,7 +10,9 @@ namespace Platform {
 
 class SdlWindow;
 
-/// Runs the application in a window until it is asked to quit. While it is paused the process sleeps.
-void RunMainLoop(Engine::Application& application, SdlWindow& window);
+/// Runs the application in a window until it is asked to quit. While it is paused the process sleeps. `afterFirstFrame`
+/// runs once the first frame is on screen, which thus shows the window's background at once: it is the place to load
+/// the first scene.
+void RunMainLoop(Engine::Application& application, SdlWindow& window, Engine::FunctionRef<void()> afterFirstFrame);
 
 } // namespace Platform

@@ -37,11 +37,11 @@ void AwaitNextTap(Driver& driver)
 }
 
 /// Ends with every booster running and the hero at full speed. `signIn` is the game services' answer.
-void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom, const char* signIn = "off")
+void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom, const char* signIn = "off", int rooms = StreetRooms)
 {
     constexpr int WarmUpTaps = 5 * TapsPerSecond;
 
-    SaveFurnishedStreet(driver);
+    SaveFurnishedStreet(driver, rooms);
     Play(driver, fmt::format("signin {} \n adverts on \n launch \n await MainMenuScreen", signIn));
     Play(driver, ToRoadmap);
     Play(driver, toRoom);
@@ -56,11 +56,6 @@ void EnterRoom(Driver& driver, const std::string& toRoom = ToRoom, const char* s
     }
 }
 
-std::string ToPlot(int plot)
-{
-    return fmt::format("tap /Plot{}/Interact \n await RoomScreen \n settle", plot);
-}
-
 void NoteFrames(benchmark::State& state, const Frames& frames)
 {
     Figures figures(state);
@@ -68,6 +63,8 @@ void NoteFrames(benchmark::State& state, const Frames& frames)
     figures.AtMost("a frame's own work, 99th percentile, ms", frames.times.Percentile(99), 2);
     figures.Note("  in CPU time", frames.cpuTimes.Percentile(99));
     NoteLongestFrame(figures, frames);
+    // Steady on a busy machine, where the wall clock also counts the time that the thread waited for a core.
+    figures.Note("the longest own work and commit in CPU time, ms", frames.cpuTimes.Max());
     figures.AtMost("most draw calls in a frame", frames.drawCalls.Max(), 40);
     figures.Note("overdraw, median", frames.overdraw.Median());
 }
@@ -88,6 +85,19 @@ void RoomFrames(benchmark::State& state, const std::string& toRoom, const char* 
 constexpr const char* OpenOffers = "tap PopupButtons._bigShopBtn \n await DonateScreen";
 constexpr const char* OpenCalendar = "tap PopupButtons._calendarBtn \n await DailyRewardScreen";
 constexpr const char* OpenBoards = "tap PopupButtons._ratingBtn \n await RaitingPopup \n wait 2";
+
+/// The first room on a street of that many rooms, in all: how its frames grow as rooms are built one by one.
+void FirstRoomOnStreet(benchmark::State& state)
+{
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
+    EnterRoom(game.Driver(), ToRoom, "off", static_cast<int>(state.range(0)));
+    game.TakeFrames();
+    for ([[maybe_unused]] auto iteration : state) {
+        Tap(game.Driver());
+        AwaitNextTap(game.Driver());
+    }
+    NoteFrames(state, game.TakeFrames());
+}
 
 /// The first room with a popup of the menu open over it, signed in, so that the boards show. An iteration is a tenth
 /// of a second, without a tap: one outside the popup would close it.
@@ -124,7 +134,7 @@ void RasterisedFrames(benchmark::State& state)
     figures.Note("the rasteriser, median, ms", frames.rasteriser.Median());
 }
 
-/// An iteration is a second: a fling one way along the street, and the next the other way.
+/// A street of that many rooms. An iteration is a second: a fling one way along the street, and the next the other way.
 void StreetFrames(benchmark::State& state)
 {
     constexpr Vec2 FlingFrom{540, 1000};
@@ -132,7 +142,7 @@ void StreetFrames(benchmark::State& state)
 
     TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
     Driver& driver = game.Driver();
-    SaveFurnishedStreet(driver);
+    SaveFurnishedStreet(driver, static_cast<int>(state.range(0)));
     Play(driver, "adverts on \n launch \n await MainMenuScreen");
     Play(driver, ToRoadmap);
     game.TakeFrames();
@@ -164,13 +174,41 @@ void CookingFrames(benchmark::State& state, const char* level)
     NoteFrames(state, game.TakeFrames());
 }
 
+/// The wardrobe, opened from the street of five rooms: a tap ten times a second on one of the first items of a tab,
+/// each tab in turn, which dresses the hero and saves the look. An iteration is a tap and the frames until the next.
+void WardrobeFrames(benchmark::State& state)
+{
+    constexpr int Tabs = 8;
+    constexpr int ItemsTapped = 3;
+
+    TimedGame game(Drawing::Draw, {}, BenchDisplay::Rasteriser::Skipped);
+    Driver& driver = game.Driver();
+    SaveFurnishedStreet(driver);
+    Play(driver, "adverts on \n launch \n await MainMenuScreen");
+    Play(driver, ToRoadmap);
+    Play(driver, "tap RoadmapScreen._customizationMenuButton \n await PlayerCustomizationScreen \n settle");
+    game.TakeFrames();
+    int tap = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const int item = tap % ItemsTapped;
+        if (item == 0) {
+            Play(driver, fmt::format("tap SkinMenuTabRerudar[{}]", tap / ItemsTapped % Tabs));
+        } else {
+            Play(driver, fmt::format("tap SkinMenuItem[{}]", item));
+        }
+        ++tap;
+        AwaitNextTap(driver);
+    }
+    NoteFrames(state, game.TakeFrames());
+}
+
 /// A tap costs what its two frames take beyond two frames without one. The yardstick is a bare commit, measured in the
 /// same run, since the machine may be busy.
-void OneTap(benchmark::State& state)
+void OneTap(benchmark::State& state, const std::string& toRoom)
 {
     TimedGame game(Drawing::Skip);
     Driver& driver = game.Driver();
-    EnterRoom(driver);
+    EnterRoom(driver, toRoom);
     game.TakeFrames();
     Samples withTap;
     Samples withoutTap;
@@ -240,8 +278,14 @@ BENCHMARK_CAPTURE(CookingFrames, burger, "config/events/cooking/burger_1")
 BENCHMARK_CAPTURE(CookingFrames, icecream, "config/events/cooking/icecream_1")
     ->Iterations(150)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(StreetFrames)->Iterations(120)->Unit(benchmark::kMillisecond);
-BENCHMARK(OneTap)->Apply(TwoMinutes);
+BENCHMARK(StreetFrames)->DenseRange(1, StreetRooms)->ArgName("rooms")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstRoomOnStreet)->DenseRange(1, StreetRooms)->ArgName("rooms")->Apply(TwoMinutes);
+BENCHMARK(WardrobeFrames)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(OneTap, korrik, ToRoom)->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(OneTap, smoke_room, ToPlot(1))->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(OneTap, greenhouse, ToPlot(2))->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(OneTap, gem_cave, ToPlot(3))->Apply(TwoMinutes);
+BENCHMARK_CAPTURE(OneTap, star_loft, ToPlot(4))->Apply(TwoMinutes);
 BENCHMARK(PlaytestSpeed)->Apply(TwoMinutes);
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <string>
+#include <vector>
+
 // Walks through the screens in a game that has just been started, so every file is parsed, every page uploaded and
 // every glyph rasterised on the way.
 namespace Bench {
@@ -28,7 +31,7 @@ Playtest::DisplaySize DisplayOf(const benchmark::State& state)
 void Walk(benchmark::State& state, TimedGame& game, std::initializer_list<Step> steps)
 {
     Figures figures(state);
-    // The very first frame belongs to the start-up, which beside_bare_window.sh measures.
+    // The very first frame belongs to the start-up, which `BesideBareWindow` measures.
     Play(game.Driver(), "adverts on \n launch");
     game.TakeFrames();
     for ([[maybe_unused]] auto iteration : state) {
@@ -77,8 +80,39 @@ void ReturningPlayersScreens(benchmark::State& state)
          });
 }
 
+/// A player with a room on every plot: the first visit of each room, the wardrobe and a cooking level.
+void StreetPlayersScreens(benchmark::State& state)
+{
+    TimedGame game(Engine::Drawing::Draw, DisplayOf(state));
+    SaveFurnishedStreet(game.Driver());
+    // The way back answers once the room has been shown for a moment.
+    const std::string back = "wait 1 \n tap RoomScreen._roadmapBtn[0] \n await RoadmapScreen \n settle";
+    const std::vector<std::string> toRooms{ToRoom, ToPlot(1), ToPlot(2), ToPlot(3), ToPlot(4)};
+    Walk(state, game,
+         {
+             {"to the menu", "await MainMenuScreen"},
+             {"to the street", ToRoadmap},
+             {"to Korrik", toRooms[0].c_str()},
+             {"back to the street", back.c_str()},
+             {"to the Smoke Room", toRooms[1].c_str()},
+             {"back to the street, again", back.c_str()},
+             {"to the Greenhouse", toRooms[2].c_str()},
+             {"back to the street, a third time", back.c_str()},
+             {"to the Gem Cave", toRooms[3].c_str()},
+             {"back to the street, a fourth time", back.c_str()},
+             {"to the Star Loft", toRooms[4].c_str()},
+             {"back to the street, a fifth time", back.c_str()},
+             {"to the wardrobe", "tap RoadmapScreen._customizationMenuButton \n await PlayerCustomizationScreen \n "
+                                 "settle"},
+             {"back from the wardrobe", "tap PlayerCustomizationScreen.CloseButton \n await RoadmapScreen \n settle"},
+             {"to the menu, from the street", "tap RoadmapScreen._mainMenuButton \n await MainMenuScreen"},
+             {"to cooking", "cooking config/events/cooking/burger_1 \n await CookingScreen \n wait 1"},
+         });
+}
+
 BENCHMARK(NewPlayersScreens)->Apply(OnceOnEachDisplay);
 BENCHMARK(ReturningPlayersScreens)->Apply(OnceOnEachDisplay);
+BENCHMARK(StreetPlayersScreens)->Apply(OnceOnEachDisplay);
 
 } // namespace
 } // namespace Bench

@@ -67,14 +67,27 @@ private:
 
 std::unique_ptr<OpenAlSound> OpenAlSound::Open()
 {
+    auto sound = OpenQuietly();
+    if (!sound) {
+        WarnOfSilence();
+    }
+    return sound;
+}
+
+std::unique_ptr<OpenAlSound> OpenAlSound::OpenQuietly()
+{
     Subscription muted = MuteDrivers();
     auto device = std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
     muted.Dispose();
     if (!device->IsOpen()) {
-        Log::Warning("There is no sound device; the game runs silent");
         return nullptr;
     }
     return std::unique_ptr<OpenAlSound>(new OpenAlSound(std::move(device)));
+}
+
+void OpenAlSound::WarnOfSilence()
+{
+    Log::Warning("There is no sound device; the game runs silent");
 }
 
 std::unique_ptr<OpenAlSound> OpenAlSound::OpenLoopback()

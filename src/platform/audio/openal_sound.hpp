@@ -20,6 +20,10 @@ public:
 
     /// The system's default device. When there is none, logs one warning and returns null.
     static std::unique_ptr<OpenAlSound> Open();
+    /// The same without a word, so that it may run on a thread of its own while the window opens: the log belongs to
+    /// the main thread, which then calls `WarnOfSilence` for a null.
+    static std::unique_ptr<OpenAlSound> OpenQuietly();
+    static void WarnOfSilence();
     /// A device with no loudspeaker, which mixes only in `Render`: it lets a test hear the game.
     static std::unique_ptr<OpenAlSound> OpenLoopback();
 

@@ -6,13 +6,18 @@
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/system_clock.hpp"
+#include "support/full_disk.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -84,6 +89,81 @@ TEST(LogOutput, TheFileStaysBoundedAndAnUnwritableOneIsNoFailure)
     }
     EXPECT_THAT(bytes, testing::AllOf(testing::Gt(900U), testing::Le(2000U)));
     EXPECT_FALSE(Platform::LogToFile(folder.Path() + "/game.log/below_a_file"));
+}
+
+/// What is written to standard error while it lasts, through a pipe, which no limit on file sizes stops.
+class CapturedStandardError final {
+public:
+    CapturedStandardError()
+    {
+        if (pipe2(_pipe.data(), O_NONBLOCK) != 0) {
+            throw std::runtime_error("Cannot make a pipe");
+        }
+        std::fflush(stderr);
+        _usual = dup(STDERR_FILENO);
+        dup2(_pipe[1], STDERR_FILENO);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+    ~CapturedStandardError()
+    {
+        Take();
+        close(_pipe[0]);
+        close(_pipe[1]);
+    }
+
+    std::string Take()
+    {
+        std::fflush(stderr);
+        if (_usual >= 0) {
+            dup2(_usual, STDERR_FILENO);
+            close(_usual);
+            _usual = -1;
+        }
+        std::string text;
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = read(_pipe[0], buffer.data(), buffer.size())) > 0;) {
+            text.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    std::array<int, 2> _pipe{};
+    int _usual = -1;
+};
+
+TEST(LogOutput, AFileOnAFullDiskIsReportedOnceAndOnceMoreWhenItIsWrittenAgain)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/game.log";
+    const Subscription file = Platform::LogToFile(path);
+    Log::Info("before");
+    CapturedStandardError console;
+    {
+        const Subscription fullDisk = Testing::FillTheDisk();
+        // Long enough for a report each second to come twice.
+        for (int line = 0; line < 30; ++line) {
+            Log::Info("lost {}", line);
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    Log::Info("after");
+    Log::Info("later");
+    const std::string reported = console.Take();
+
+    const auto count = [&reported](std::string_view words) {
+        std::size_t times = 0;
+        for (auto at = reported.find(words); at != std::string::npos; at = reported.find(words, at + 1)) {
+            ++times;
+        }
+        return times;
+    };
+    EXPECT_EQ(count("cannot be written"), 1U) << reported;
+    EXPECT_EQ(count("is written again"), 1U) << reported;
+    std::ifstream in(path);
+    const std::string kept{std::istreambuf_iterator(in), {}};
+    EXPECT_THAT(kept, testing::AllOf(testing::HasSubstr("before"), testing::HasSubstr("after")));
 }
 
 TEST(SdlDevice, OpensOnlyWebAddresses)

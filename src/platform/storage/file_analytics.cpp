@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace Platform {
 
@@ -60,8 +61,15 @@ void FileAnalytics::LogEvent(const AnalyticsEvent& event)
         if (!(std::ofstream(_file, std::ios::app) << line << std::flush)) {
             throw std::runtime_error(_file + " cannot be written");
         }
+        if (std::exchange(_isFailing, false)) {
+            Log::Info("Analytics events are written again");
+        }
     } catch (const std::exception& error) {
-        Log::Warning("The analytics event '{}' was dropped: {}", event.name, error.what());
+        // On a full disk every event fails alike, and one line says as much as a line for each.
+        if (!std::exchange(_isFailing, true)) {
+            Log::Warning("The analytics event '{}' was dropped, and so are the next ones until one can be written: {}",
+                         event.name, error.what());
+        }
     }
 }
 

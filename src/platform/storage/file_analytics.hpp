@@ -12,7 +12,8 @@ class IClock;
 namespace Platform {
 
 /// Appends each event to a file as a line of JSON; nothing leaves the machine. A file that is full takes the ending
-/// ".old", in place of the one before it, so the two never hold much more than twice the largest size.
+/// ".old", in place of the one before it, so the two never hold much more than twice the largest size. Events that
+/// cannot be written are dropped, with one warning until one can be written again.
 class FileAnalytics final : public Engine::IAnalytics {
 public:
     static constexpr std::uintmax_t DefaultLargestSize = std::uintmax_t{512} * 1024;
@@ -31,6 +32,8 @@ private:
     std::shared_ptr<Engine::IClock> _clock;
     std::uintmax_t _largestSize;
     Engine::Subscription _uncaught;
+    /// Whether the last event was dropped; only the first of a run of them is logged.
+    bool _isFailing = false;
 };
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace Platform {
 
@@ -95,8 +96,14 @@ void LocalGameServices::WriteCloud(std::string_view key, std::string text)
 {
     try {
         Database().Run("INSERT OR REPLACE INTO cloud VALUES (?, ?)", {key, text});
+        if (std::exchange(_isCloudFailing, false)) {
+            Log::Info("The cloud copy is written again");
+        }
     } catch (const SqliteError& error) {
-        Log::Error("The cloud copy was not written: {}", error.what());
+        // Each save uploads the whole copy again, so a full disk would repeat this with every one.
+        if (!std::exchange(_isCloudFailing, true)) {
+            Log::Error("The cloud copy was not written, and a later save will try again: {}", error.what());
+        }
     }
 }
 

@@ -10,7 +10,7 @@ namespace Platform {
 /// Game services with no server: the player is whoever sits at this machine, and the cloud and the leaderboards are a
 /// SQLite file. Several installations may share its folder, as several devices share an account. A board holds only
 /// the scores that were reported to it, and it exists once one has been. When the file cannot be opened the services
-/// are not available, and the game does without.
+/// are not available, and the game does without. A write that fails is logged once until one succeeds again.
 class LocalGameServices final : public Engine::IGameServices {
 public:
     static constexpr std::string_view FileName = "game_services.sqlite";
@@ -55,6 +55,8 @@ private:
     std::string _playerName;
     Switches _switches;
     bool _isSignedIn = false;
+    /// Whether the last write to the cloud failed; only the first of a run of failures is logged.
+    bool _isCloudFailing = false;
     Engine::ListenerList<std::function<void(const Engine::AuthStatusChange&)>> _authListeners;
 };
 

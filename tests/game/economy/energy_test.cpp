@@ -67,6 +67,23 @@ TEST_F(Energy, TheTimeAwayIsCreditedOnceAcrossKillsAndQuickRestarts)
     EXPECT_NEAR(Value(), 7.6, Slack);
 }
 
+TEST_F(Energy, AStoredAmountThatIsNoNumberOrOutOfRangeBecomesOneThatIs)
+{
+    const struct {
+        const char* stored;
+        double value;
+    } cases[] = {{R"("NaN")", 5.0}, {R"("Infinity")", 10.0}, {R"("-Infinity")", 0.0}, {"-1", 0.0}, {"1e308", 10.0}};
+    for (const auto& [stored, value] : cases) {
+        SCOPED_TRACE(stored);
+        Preferences().committed["Energy"] = fmt::format(R"({{"EnergyAmount":{}}})", stored);
+        Launch();
+        EXPECT_EQ(Value(), value);
+        Service().Increase(1.0);
+        EXPECT_EQ(Value(), std::min(value + 1.0, 10.0));
+        Stop();
+    }
+}
+
 TEST_F(Energy, AClockSetBackTakesNothing)
 {
     Launch();

@@ -88,6 +88,21 @@ TEST_F(MigrationTest, ALevelBeyondTheTablesBecomesTheLastTheyCover)
                     Load<Balancer>("home")->GetCPS(0, 59, 0) + Load<Balancer>("home")->GetCPS(1, 3, 0));
 }
 
+TEST_F(MigrationTest, AnOldSaveFoundAfterThisVersionHasBeenPlayedAddsOnlyTheRoomsWithoutProps)
+{
+    WriteMatrix(R"({"Floor":["k1"]})");
+    const std::string mill = R"("Mill":{"Wheel":{"CurrentLevel":4,"CurrentID":0,"StartGrade":0}})";
+    BootWith({{"GameProgress", OldSave},
+              {"PropsSaves", "{" + mill + "}"},
+              {"BUS_Money", R"({"Coins":5000.0})"},
+              {"BUS_Click", R"({"Coins":41})"}});
+
+    EXPECT_EQ(Stored("BUS_Money"), R"({"Coins":5000.0})");
+    EXPECT_EQ(Stored("BUS_Click"), R"({"Coins":41})");
+    EXPECT_EQ(LoadRoomProps(SaveService(), "Home"), (RoomProps{{"Floor", {2, 0, 0}}}));
+    EXPECT_EQ(Stored("OldSaveParsed"), "true");
+}
+
 /// Passes everything on to a store, but fails to write a text with a certain word in it.
 struct StumblingPreferences final : Engine::IPreferences {
     StumblingPreferences(Engine::IPreferences& store, std::string poison) : store(store), poison(std::move(poison)) {}

@@ -1,6 +1,7 @@
 #include "engine/core/unhandled.hpp"
 #include "platform/storage/file_analytics.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,25 @@ TEST_F(FileAnalyticsTest, AFileThatCannotBeWrittenIsReportedAndStopsNothing)
     EXPECT_NE(Finish(analytics.CheckAndFixDependencies()), std::nullopt);
     analytics.LogEvent({"lost"});
     EXPECT_THAT(Logged(), testing::Contains(HasSubstr("'lost' was dropped")));
+}
+
+TEST_F(FileAnalyticsTest, EventsDroppedOnAFullDiskAreLoggedOnceAndTheNextOneAfterItIsWritten)
+{
+    Platform::FileAnalytics analytics(file, clock);
+    analytics.LogEvent({"before"});
+    {
+        const Subscription fullDisk = FillTheDisk();
+        for (int tap = 0; tap < 5; ++tap) {
+            analytics.LogEvent({"tap"});
+        }
+    }
+    analytics.LogEvent({"after"});
+    analytics.LogEvent({"later"});
+
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("was dropped")).Times(1));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("written again")).Times(1));
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_THAT(Lines()[1], HasSubstr("\"after\""));
 }
 
 } // namespace

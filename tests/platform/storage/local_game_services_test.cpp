@@ -2,6 +2,7 @@
 #include "platform/storage/local_game_services.hpp"
 #include "platform/storage/sqlite_database.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
 
 namespace Testing {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 using Engine::AuthStatus;
 using Engine::AuthStatusChange;
 using Platform::LocalGameServices;
+using testing::Contains;
+using testing::HasSubstr;
 
 class LocalGameServicesTest : public EngineTest {
 protected:
@@ -65,6 +68,24 @@ TEST_F(LocalGameServicesTest, InstallationsThatShareTheFolderShareTheCloud)
     services.WriteCloud("save", "old");
     services.WriteCloud("save", "new");
     EXPECT_EQ(other.ReadCloud("save"), "new");
+}
+
+TEST_F(LocalGameServicesTest, UploadsToAFullDiskAreLoggedOnceAndTheNextOneAfterItGoesThrough)
+{
+    services.WriteCloud("save", "old");
+    {
+        const Subscription fullDisk = FillTheDisk();
+        for (int upload = 0; upload < 5; ++upload) {
+            services.WriteCloud("save", std::string(10'000, 'a'));
+        }
+    }
+    EXPECT_THAT(Logged(), Contains(HasSubstr("The cloud copy was not written")).Times(1));
+    EXPECT_EQ(services.ReadCloud("save"), "old");
+
+    services.WriteCloud("save", "new");
+    services.WriteCloud("save", "newer");
+    EXPECT_EQ(services.ReadCloud("save"), "newer");
+    EXPECT_THAT(Logged(), Contains(HasSubstr("The cloud copy is written again")).Times(1));
 }
 
 TEST_F(LocalGameServicesTest, ACloudTableThatCouldHoldTwoCopiesIsSetAside)

@@ -2,8 +2,8 @@
 #include "engine/scene/scope.hpp"
 #include "platform/storage/sqlite_preferences.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,20 +56,6 @@ public:
 private:
     pid_t _id = 0;
 };
-
-/// Makes the system refuse every write to a file, until the result goes.
-Subscription FillTheDisk()
-{
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit nothing{0, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-    return Subscription([usual, handler] {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    });
-}
 
 class SqlitePreferencesTest : public EngineTest {
 protected:

@@ -5,11 +5,14 @@
 #include "game/economy/bus_service.hpp"
 #include "game/economy/migration/runtime_static_parser.hpp"
 
+#include <tsl/ordered_map.h>
+
 namespace Quorbel::Rerudar {
 namespace {
 
 constexpr int BootPriority = 201;
 constexpr const char* MarkerKey = "OldSaveParsed";
+constexpr const char* BalancesKey = "BUS_Money";
 
 } // namespace
 
@@ -19,7 +22,8 @@ public:
 };
 
 /// Converts the previous version's save into one room's props, tap level and balance, once per installation and whether
-/// or not it succeeds. Props that are already stored are never touched, nor is the old text.
+/// or not it succeeds. Props that are already stored are never touched, nor is the old text, nor a balance and tap
+/// level when the room's money already has a stored balance.
 class OldDataParseService final : public IOldDataParseService {
 public:
     OldDataParseService(Ref<ISaveService> saveService, Named<"balancer", Asset<Balancer>> balancer,
@@ -72,8 +76,14 @@ bool OldDataParseService::Store(const ParsedData& data)
     rooms.try_emplace(_balancer->RoomName(), std::move(props));
     _saveService->FastSave(PropsSavesKey, rooms);
 
-    _busService->SetClick(_balancer->_moneyKey(), data.ClickLevel);
-    _busService->ForceCoins(_balancer->_moneyKey(), data.Coins);
+    // A balance in the room's money is this version's own progress, which the old save never replaces; it is there
+    // when the marker went missing after a run of this version, and the tap level then is too.
+    const std::string& moneyKey = _balancer->_moneyKey();
+    const auto balances = _saveService->FastLoadEach<tsl::ordered_map<std::string, float>>(BalancesKey);
+    if (!balances || !balances->contains(moneyKey)) {
+        _busService->SetClick(moneyKey, data.ClickLevel);
+        _busService->ForceCoins(moneyKey, data.Coins);
+    }
     _busService->UpdateCPS();
     _saveService->SaveAsync(MarkerKey, true).Forget();
     return stored.has_value();

@@ -9,6 +9,7 @@
 #include "services/time/time_service.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -61,8 +62,12 @@ public:
     double MaxLimit() const override { return _max; }
     const ReactiveProperty<TimeSpan>& RestorationTimer() const override { return _restorationTimer; }
 
+    /// Not a number, as a damaged save may hold, changes nothing; it would pass the clamp and stay for good.
     double SetValue(double value) override
     {
+        if (std::isnan(value)) {
+            return _energy.Value();
+        }
         const double stored = std::clamp(value, 0.0, _max);
         _energy.Set(stored);
         return stored;

@@ -5,6 +5,7 @@ namespace Testing {
 namespace {
 
 using Quorbel::IDailyCounterService;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
@@ -65,6 +66,27 @@ TEST_F(DailyCounters, YesterdaysCountsNeverReachToday)
     const auto watch = Service().GetCounter("gift").Changes().Subscribe([](auto) { Service().Increase("advert"); });
     Clock().now += 24h;
     EXPECT_EQ(Count("advert"), 1U) << "counted by an observer in the middle of the reset";
+}
+
+TEST_F(DailyCounters, ABootWritesTodaysKeptCountsAgainAndLeavesAnOldRecordAlone)
+{
+    const std::string counts = R"("Counters":[{"Item1":"gift","Item2":3}]})";
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"Date":"2030-01-07T00:00:01Z",)" + counts, true},
+        {R"({"Date":"2030-01-06T09:00:00Z",)" + counts, false},
+    };
+    for (const auto& [stored, kept] : cases) {
+        SCOPED_TRACE(stored);
+        Preferences().Write("DailyCounters", stored);
+        Boot();
+        RunFrames();
+        if (kept) {
+            EXPECT_NE(Stored(), stored);
+            EXPECT_THAT(Stored(), AllOf(StartsWith(R"({"Date":"2030-01-07T)"), EndsWith(counts)));
+        } else {
+            EXPECT_EQ(Stored(), stored) << "nothing is counted yet";
+        }
+    }
 }
 
 TEST_F(DailyCounters, AreUntouchedBeforeBootAndDoNotWrapAround)

@@ -18,16 +18,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr auto Installers = R"(
+/// A fixture may add fields to the audio installer between the two.
+constexpr auto AudioInstaller = R"(
   {type: AudioServicesScriptableInstaller, _musicScene: scenes/music, _audioMixerSounds: sounds, _audioMixerMusic: music,
-   _musicCollection: {type: MusicCollection, _musics: [one, two, three]}{}},
+   _musicCollection: {type: MusicCollection, _musics: [one, two, three]})";
+constexpr auto SoundsInstaller = R"(},
   {type: AllSoundsInstaller, _soundDataList: [{Type: UiClick, Clip: click}, {Type: Buy, Clip: buy}]})";
 
 /// The audio services over clips of one second, with two sources for the effects.
 class AudioServicesTest : public ServiceTest {
 protected:
     explicit AudioServicesTest(std::string_view installerFields = "")
-        : ServiceTest("Vibro, AudioSettingsLocal", fmt::format(fmt::runtime(Installers), installerFields))
+        : ServiceTest("Vibro, AudioSettingsLocal",
+                      std::string(AudioInstaller).append(installerFields).append(SoundsInstaller))
     {
         for (const std::string clip : {"one", "two", "three", "click", "buy"}) {
             WriteContentFile(clip + ".flac", "");

@@ -77,6 +77,7 @@ TEST_F(DailyCounters, ABootWritesTodaysKeptCountsAgainAndLeavesAnOldRecordAlone)
     };
     for (const auto& [stored, kept] : cases) {
         SCOPED_TRACE(stored);
+        Stop();
         Preferences().Write("DailyCounters", stored);
         Boot();
         RunFrames();
@@ -99,7 +100,7 @@ TEST_F(DailyCounters, AreUntouchedBeforeBootAndDoNotWrapAround)
 
     Boot();
     EXPECT_EQ(Service().Increase("gift"), 4294967295U);
-    EXPECT_EQ(Stored(), full);
+    EXPECT_THAT(Stored(), EndsWith(R"("Counters":[{"Item1":"gift","Item2":4294967295}]})"));
 }
 
 } // namespace

@@ -138,6 +138,11 @@ struct UnnamedScene {
     std::string field;
 };
 
+void PrintTo(const UnnamedScene& scene, std::ostream* out)
+{
+    *out << scene.installer << " " << scene.field;
+}
+
 class AppFlowWithoutAScene : public AppFlowTest, public testing::WithParamInterface<UnnamedScene> {};
 
 TEST_P(AppFlowWithoutAScene, StopsTheBootAndSaysWhichOneIsMissing)
@@ -149,8 +154,7 @@ TEST_P(AppFlowWithoutAScene, StopsTheBootAndSaysWhichOneIsMissing)
     ASSERT_NE(line, std::string::npos);
     yaml.erase(line + 1, yaml.find('\n', line + 1) - line);
     WriteContent(address, yaml);
-    Launch();
-    ExpectFailureReported(field + " is not set");
+    EXPECT_EQ(ErrorOf([this] { Launch(); }), address + ".yaml:1: " + field + " is not set");
 }
 
 INSTANTIATE_TEST_SUITE_P(, AppFlowWithoutAScene,

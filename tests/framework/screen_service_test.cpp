@@ -236,6 +236,21 @@ TEST_F(ScreenTest, AnExclusiveServiceFinishesOneCallBeforeTheNextAndSurvivesAFai
     EXPECT_EQ(reports, (std::vector{true, false}));
 }
 
+TEST_F(ScreenTest, ABlockingWrapperLetsTheNextCallInOnTheFrameTheLockIsFree)
+{
+    UiScreens::BlockingSingleResourceManagerWrapper<IUiScreen> wrapper(
+        std::make_shared<UiScenes::UiScreensSingleResourceManager<IUiScreen>>(_provider));
+    _journal->hooks["A init"] = [] { return Delay(350ms); };
+    const auto running = wrapper.GetResource<IScreenA>();
+    const auto waiting = wrapper.GetResource<IScreenA>();
+    RunFor(300ms);
+    EXPECT_FALSE(waiting.IsCompleted()) << "the lock is held through several of its waiting slices";
+    RunUntil([&] { return running.IsCompleted(); });
+    RunFrames(1);
+    EXPECT_TRUE(waiting.IsCompleted()) << "a slice ends when the lock is given back, not at its full length";
+    EXPECT_EQ(waiting.Result(), running.Result());
+}
+
 TEST_F(ScreenTest, ADisposedBlockingWrapperCancelsThoseWhoWait)
 {
     UiScreens::BlockingSingleResourceManagerWrapper<IUiScreen> wrapper(

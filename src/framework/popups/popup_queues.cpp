@@ -9,6 +9,11 @@ PopupService::PopupService(Ref<Provider> resourceProvider, Named<"popupConfig", 
       _resourceProvider(std::move(resourceProvider)),
       _priorityConfig(std::move(popupConfig.value))
 {
+    CreateDictionaryQueue();
+}
+
+void PopupService::CreateDictionaryQueue()
+{
     for (const auto placement : {PopupPlacementType::MAIN_MENU, PopupPlacementType::GAMEPLAY}) {
         _popupQueue[placement].resize(_priorityConfig->PopupCount());
     }

@@ -43,6 +43,8 @@ private:
         PopupType type;
     };
 
+    /// One queue for each priority of each placement; the number of queues is fixed from here on.
+    void CreateDictionaryQueue();
     void EnqueueForced(PopupQueueItem item) override;
     void Enqueue(PopupPlacementType placement, PopupType popupType, PopupQueueItem item) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time/time.hpp"
 #include "framework/zarnoc/single_resource_manager.hpp"
 
 namespace Quorbel::Rerudar::View::UiScreens {
@@ -30,15 +31,25 @@ public:
     }
 
 private:
+    /// Waits for the lock in slices of 100 ms, each of which ends as soon as the lock is free.
     Task<Subscription> GetLock()
     {
-        _getReturnResourceCancelTokenSource.Token().ThrowIfCancellationRequested();
+        const CancellationToken token = _getReturnResourceCancelTokenSource.Token();
+        token.ThrowIfCancellationRequested();
         while (_getReturnResourceSemaphore) {
-            co_await NextFrame(_getReturnResourceCancelTokenSource.Token());
+            const TimeSpan sliceEnd =
+                Engine::Time::SinceStart(Engine::Timeline::Real) + Engine::ToTimeSpan(LockWaitSlice);
+            co_await WaitUntil(
+                [this, sliceEnd] {
+                    return !_getReturnResourceSemaphore || Engine::Time::SinceStart(Engine::Timeline::Real) >= sliceEnd;
+                },
+                token);
         }
         _getReturnResourceSemaphore = true;
         co_return Subscription([this] { _getReturnResourceSemaphore = false; });
     }
+
+    static constexpr Seconds LockWaitSlice{0.1};
 
     std::shared_ptr<Zarnoc::ISingleResourceManager<T>> _wrappedManager;
     CancellationTokenSource _getReturnResourceCancelTokenSource;

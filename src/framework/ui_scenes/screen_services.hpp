@@ -35,6 +35,10 @@ public:
 
     Task<> HideCurrentScreen() override { return _resourceManager->ReturnCurrentResource(); }
 
+protected:
+    /// For services that show and hide in a way of their own.
+    Zarnoc::ISingleResourceManager<T>& ResourceManager() const { return *_resourceManager; }
+
 private:
     std::shared_ptr<Zarnoc::ISingleResourceManager<T>> _resourceManager;
 };

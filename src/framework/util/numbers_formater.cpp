@@ -66,14 +66,14 @@ std::uint64_t WholeAmount(double number)
     return number >= 1.0 ? static_cast<std::uint64_t>(number) : 0;
 }
 
-int GetDigitsNumber(std::uint64_t number)
+int getDigitsNumber(std::uint64_t number)
 {
-    return number < 10 ? 1 : 1 + GetDigitsNumber(number / 10);
+    return number < 10 ? 1 : 1 + getDigitsNumber(number / 10);
 }
 
 ShortForm Shorten(std::uint64_t number)
 {
-    const int digits = GetDigitsNumber(number);
+    const int digits = getDigitsNumber(number);
     const int thousands = (digits - 1) / 3;
     const int dropped = std::max(digits - 3, 0);
     return {{number / PowerOfTen(dropped), 3 * thousands - dropped}, SI_SUFFIXES[static_cast<std::size_t>(thousands)]};

@@ -19,10 +19,15 @@ private:
     std::shared_ptr<View::LittlePopupProvider> CreateLittlePopupProvider() const
     {
         auto popups = std::make_shared<View::LittlePopupProvider>();
-        if (_confirmationPopupScene) {
-            popups->RegisterScene<View::IConfirmationPopup>(_confirmationPopupScene);
-        }
+        popups->RegisterScene<View::IConfirmationPopup>(_confirmationPopupScene);
         return popups;
+    }
+
+    void Validate() override
+    {
+        if (!_confirmationPopupScene) {
+            throw std::invalid_argument("_confirmationPopupScene is not set");
+        }
     }
 
     Engine::SceneReference _confirmationPopupScene;

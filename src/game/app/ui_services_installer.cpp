@@ -48,16 +48,16 @@ private:
     std::shared_ptr<MainScreensProvider> CreateMainScreensProvider() const
     {
         auto screens = std::make_shared<MainScreensProvider>();
-        screens->RegisterScene<ISplashScreen>(_splashScreenScene);
         screens->RegisterScene<UiScreens::INeutralAgeScreen>(_neutralAgeScreenScene);
-        screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         screens->RegisterScene<IRoadmapScreen>(_roadmapScreenScene);
         screens->RegisterScene<IRoomScreen>(_roomScreenScene);
+        screens->RegisterScene<ISplashScreen>(_splashScreenScene);
+        screens->RegisterScene<IMiniGameScreen>(_miniGamesScreen);
+        screens->RegisterScene<IMainMenuScreen>(_mainMenuScreen);
         screens->RegisterScene<IPlayerAvatarScreen>(_playerAvatarScreen);
         screens->RegisterScene<IPlayerCustomizationScreen>(_customizationScreen);
-        screens->RegisterScene<ICookingScreen>(_cookingScreen);
-        screens->RegisterScene<IChestOpenScreen>(_chestOpenScreen);
-        screens->RegisterScene<IMiniGameScreen>(_miniGameScreen);
+        screens->RegisterScene<ICookingScreen>(_cookingEventScreen);
+        screens->RegisterScene<IChestOpenScreen>(_chestRewardScreen);
         return screens;
     }
 
@@ -65,74 +65,74 @@ private:
     {
         auto popups = std::make_shared<PopupScreenProvider>();
         popups->RegisterScene<UiScreens::ISettingsScreen>(_settingsScreen);
-        popups->RegisterScene<UiScreens::IRateMePopup>(_rateMeScreen);
         popups->RegisterScene<IOurGamesScreen>(_ourGamesScreen);
-        popups->RegisterScene<IDailyRewardPopup>(_dailyRewardPopup);
+        popups->RegisterScene<UiScreens::IRateMePopup>(_rateMeScreen);
+        popups->RegisterScene<IDailyRewardScreen>(_rewardCalendarScreen);
+        popups->RegisterScene<IDonateScreen>(_dobateScreen);
         popups->RegisterScene<IErrorMessagePopup>(_errorMessageScreen);
         popups->RegisterScene<IInfoMessagePopup>(_infoMessageScreen);
+        popups->RegisterScene<IRaitingPopup>(_ratingPopup);
+        popups->RegisterScene<IDailyRewardPopup>(_dailyRewardPopup);
         popups->RegisterScene<INarrativeScreen>(_narrativePopup);
-        popups->RegisterScene<IRaitingPopup>(_raitingPopup);
-        popups->RegisterScene<IDailyRewardScreen>(_dailyRewardScreen);
-        popups->RegisterScene<IDonateScreen>(_donateScreen);
-        popups->RegisterScene<IEventRewardScreen>(_eventRewardScreen);
+        popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmPopup);
+        popups->RegisterScene<IEventRewardScreen>(_eventRewardPopup);
         popups->RegisterScene<IEventEnterPopup>(_eventEnterPopup);
-        popups->RegisterScene<IExitConfirmationPopup>(_exitConfirmationPopup);
         return popups;
     }
 
     void Validate() override;
 
-    Asset<PopupPriorityConfig> _popupPriorityConfig;
-    Engine::SceneReference _splashScreenScene;
     Engine::SceneReference _neutralAgeScreenScene;
-    Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _roadmapScreenScene;
     Engine::SceneReference _roomScreenScene;
+    Engine::SceneReference _splashScreenScene;
+    Engine::SceneReference _miniGamesScreen;
+    Engine::SceneReference _mainMenuScreen;
     Engine::SceneReference _playerAvatarScreen;
     Engine::SceneReference _customizationScreen;
-    Engine::SceneReference _cookingScreen;
-    Engine::SceneReference _chestOpenScreen;
-    Engine::SceneReference _miniGameScreen;
+    Engine::SceneReference _cookingEventScreen;
+    Engine::SceneReference _chestRewardScreen;
+    Asset<PopupPriorityConfig> _popupPriorityConfig;
     Engine::SceneReference _settingsScreen;
-    Engine::SceneReference _rateMeScreen;
     Engine::SceneReference _ourGamesScreen;
-    Engine::SceneReference _dailyRewardPopup;
-    Engine::SceneReference _narrativePopup;
+    Engine::SceneReference _rateMeScreen;
+    Engine::SceneReference _rewardCalendarScreen;
+    Engine::SceneReference _dobateScreen;
     Engine::SceneReference _errorMessageScreen;
     Engine::SceneReference _infoMessageScreen;
-    Engine::SceneReference _raitingPopup;
-    Engine::SceneReference _dailyRewardScreen;
-    Engine::SceneReference _donateScreen;
-    Engine::SceneReference _eventRewardScreen;
+    Engine::SceneReference _ratingPopup;
+    Engine::SceneReference _dailyRewardPopup;
+    Engine::SceneReference _narrativePopup;
+    Engine::SceneReference _exitConfirmPopup;
+    Engine::SceneReference _eventRewardPopup;
     Engine::SceneReference _eventEnterPopup;
-    Engine::SceneReference _exitConfirmationPopup;
 
     // clang-format off
     ENGINE_FIELDS(UiServicesInstaller, (),
-                  _popupPriorityConfig,
-                  _splashScreenScene,
                   _neutralAgeScreenScene,
-                  _mainMenuScreen,
                   _roadmapScreenScene,
                   _roomScreenScene,
+                  _splashScreenScene,
+                  _miniGamesScreen,
+                  _mainMenuScreen,
                   _playerAvatarScreen,
                   _customizationScreen,
-                  _cookingScreen,
-                  _chestOpenScreen,
-                  _miniGameScreen,
+                  _cookingEventScreen,
+                  _chestRewardScreen,
+                  _popupPriorityConfig,
                   _settingsScreen,
-                  _rateMeScreen,
                   _ourGamesScreen,
-                  _dailyRewardPopup,
-                  _narrativePopup,
+                  _rateMeScreen,
+                  _rewardCalendarScreen,
+                  _dobateScreen,
                   _errorMessageScreen,
                   _infoMessageScreen,
-                  _raitingPopup,
-                  _dailyRewardScreen,
-                  _donateScreen,
-                  _eventRewardScreen,
-                  _eventEnterPopup,
-                  _exitConfirmationPopup)
+                  _ratingPopup,
+                  _dailyRewardPopup,
+                  _narrativePopup,
+                  _exitConfirmPopup,
+                  _eventRewardPopup,
+                  _eventEnterPopup)
     // clang-format on
 };
 

@@ -22,7 +22,8 @@ public:
         builder.RegisterEntryPoint<Audio::AudioSettings>()
             .As<Audio::IAudioSettings, ICustomBootInitializable>()
             .WithParameter("savefile", _audioSettingsFileName)
-            .WithParameter("defaults", Audio::AudioSettings::SaveData{_defaultBgmVolume01, _defaultSfxVolume01});
+            .WithParameter("defaultSfxVolume", _defaultSfxVolume01)
+            .WithParameter("defaultBgmVolume", _defaultBgmVolume01);
         builder.RegisterInstance(std::make_shared<Audio::BackgroundMusicService>(_musicScene, _musicCollection))
             .As<IBackgroundMusicService>();
     }

@@ -7,13 +7,15 @@ namespace Quorbel::Rerudar::View::Audio {
 
 AudioSettings::AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings,
                              Ref<IMusicSettings> bgmSettings, Named<"savefile", std::string> savefile,
-                             Named<"defaults", SaveData> defaults)
+                             Named<"defaultSfxVolume", float> defaultSfxVolume,
+                             Named<"defaultBgmVolume", float> defaultBgmVolume)
     : ICustomBootInitializable(100),
       _saveService(std::move(saveService)),
       _sfxSettings(std::move(sfxSettings)),
       _bgmSettings(std::move(bgmSettings)),
       _savefile(std::move(savefile.value)),
-      _defaults(defaults.value)
+      _defaultSfxVolume(defaultSfxVolume.value),
+      _defaultBgmVolume(defaultBgmVolume.value)
 {}
 
 Task<> AudioSettings::InitializeAsync()
@@ -22,9 +24,11 @@ Task<> AudioSettings::InitializeAsync()
         throw std::logic_error("Already initialized");
     }
     const auto loaded = co_await _saveService->LoadAsync<SaveData>(_savefile);
-    const SaveData& data = loaded.Successful ? loaded.ResultData : _defaults;
-    Adopt(_sfxSettings->SoundVolume(), data.SoundVolume, _defaults.SoundVolume);
-    Adopt(_bgmSettings->MusicVolume(), data.MusicVolume, _defaults.MusicVolume);
+    const SaveData data = loaded.Successful
+                              ? loaded.ResultData
+                              : SaveData{.MusicVolume = _defaultBgmVolume, .SoundVolume = _defaultSfxVolume};
+    Adopt(_sfxSettings->SoundVolume(), data.SoundVolume, _defaultSfxVolume);
+    Adopt(_bgmSettings->MusicVolume(), data.MusicVolume, _defaultBgmVolume);
 }
 
 void AudioSettings::Tick()

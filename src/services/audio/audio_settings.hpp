@@ -32,7 +32,8 @@ public:
     };
 
     AudioSettings(Ref<ISaveService> saveService, Ref<ISoundsSettings> sfxSettings, Ref<IMusicSettings> bgmSettings,
-                  Named<"savefile", std::string> savefile, Named<"defaults", SaveData> defaults);
+                  Named<"savefile", std::string> savefile, Named<"defaultSfxVolume", float> defaultSfxVolume,
+                  Named<"defaultBgmVolume", float> defaultBgmVolume);
 
     /// Runs before the two mixers start to follow the volumes.
     Task<> BootInitializeAsync() override { return InitializeAsync(); }
@@ -52,7 +53,8 @@ private:
     Ref<ISoundsSettings> _sfxSettings;
     Ref<IMusicSettings> _bgmSettings;
     std::string _savefile;
-    SaveData _defaults;
+    float _defaultSfxVolume;
+    float _defaultBgmVolume;
     bool _initialized = false;
     bool isDirty = false;
     bool isBusy = false;

@@ -97,6 +97,10 @@ Task<> DailyCounterService::BootInitializeAsync()
             _counters.emplace_back(id, today, count);
         }
     }
+    if (!_counters.empty()) {
+        // The kept counts are written again under today's date.
+        _saveService->FastSave(_saveFilename, TakeSnapshot());
+    }
     _dayCheck =
         _timeService->DoEachTime([this](int, TimeSpan) { ResetIfItsNewDay(Time::Now()); }, DayCheckPeriod, false);
     _saveOnLeaving = App::OnLastChanceToSave(*_appEventsService, [this] { SaveState().Forget(); });

@@ -133,6 +133,36 @@ TEST_F(AppFlowTest, TheGameStartsWithoutAnalytics)
     EXPECT_FALSE(Analytics().reportsUncaught);
 }
 
+struct UnnamedScene {
+    std::string installer;
+    std::string field;
+};
+
+void PrintTo(const UnnamedScene& scene, std::ostream* out)
+{
+    *out << scene.installer << " " << scene.field;
+}
+
+class AppFlowWithoutAScene : public AppFlowTest, public testing::WithParamInterface<UnnamedScene> {};
+
+TEST_P(AppFlowWithoutAScene, StopsTheBootAndSaysWhichOneIsMissing)
+{
+    const auto& [address, field] = GetParam();
+    std::ifstream real(Platform::ContentFolder() + "/" + address + ".yaml");
+    std::string yaml(std::istreambuf_iterator(real), {});
+    const auto line = yaml.find("\n" + field + ":");
+    ASSERT_NE(line, std::string::npos);
+    yaml.erase(line + 1, yaml.find('\n', line + 1) - line);
+    WriteContent(address, yaml);
+    EXPECT_EQ(ErrorOf([this] { Launch(); }), address + ".yaml:1: " + field + " is not set");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppFlowWithoutAScene,
+                         testing::Values(UnnamedScene{"config/installers/little_popup", "_confirmationPopupScene"},
+                                         UnnamedScene{"config/installers/ui_services", "_dobateScreen"},
+                                         UnnamedScene{"config/installers/ui_services", "_miniGamesScreen"},
+                                         UnnamedScene{"config/installers/ui_services", "_popupPriorityConfig"}));
+
 TEST_F(AppFlowTest, AReturningPlayerIsYoungUpToTwelveAndWaitsBehindTheLoadingScreenUntilTheMenu)
 {
     for (const auto& [age, isYoung] : {std::pair{0, true}, {12, true}, {13, false}}) {

@@ -18,15 +18,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr auto Installers = R"(
+/// A fixture may add fields to the audio installer between the two.
+constexpr auto AudioInstaller = R"(
   {type: AudioServicesScriptableInstaller, _musicScene: scenes/music, _audioMixerSounds: sounds, _audioMixerMusic: music,
-   _musicCollection: {type: MusicCollection, _musics: [one, two, three]}},
+   _musicCollection: {type: MusicCollection, _musics: [one, two, three]})";
+constexpr auto SoundsInstaller = R"(},
   {type: AllSoundsInstaller, _soundDataList: [{Type: UiClick, Clip: click}, {Type: Buy, Clip: buy}]})";
 
 /// The audio services over clips of one second, with two sources for the effects.
 class AudioServicesTest : public ServiceTest {
 protected:
-    AudioServicesTest() : ServiceTest("Vibro, AudioSettingsLocal", Installers)
+    explicit AudioServicesTest(std::string_view installerFields = "")
+        : ServiceTest("Vibro, AudioSettingsLocal",
+                      std::string(AudioInstaller).append(installerFields).append(SoundsInstaller))
     {
         for (const std::string clip : {"one", "two", "three", "click", "buy"}) {
             WriteContentFile(clip + ".flac", "");
@@ -90,6 +94,32 @@ TEST_F(AudioServicesTest, AFirstRunStoresItsDefaultsButLeavingDuringBootOverwrit
     Boot();
     EXPECT_EQ(SoundVolume().Value(), 0.25F);
     EXPECT_FALSE(Sounds().IsEnableVibration());
+}
+
+class AudioServicesWithOwnDefaults : public AudioServicesTest {
+protected:
+    AudioServicesWithOwnDefaults() : AudioServicesTest(", _defaultSfxVolume01: 0.6, _defaultBgmVolume01: 0.3") {}
+};
+
+TEST_F(AudioServicesWithOwnDefaults, EachVolumeFallsBackOnItsOwnDefault)
+{
+    const std::pair<std::optional<std::string>, std::string_view> cases[] = {
+        {std::nullopt, R"({"MusicVolume":0.3,"SoundVolume":0.6})"},
+        {R"({"MusicVolume":0.9})", R"({"MusicVolume":0.9,"SoundVolume":0.6})"},
+        {R"({"SoundVolume":0.9})", R"({"MusicVolume":0.3,"SoundVolume":0.9})"},
+    };
+    for (const auto& [stored, saved] : cases) {
+        SCOPED_TRACE(stored.value_or("none"));
+        Stop();
+        if (stored) {
+            Preferences().Write("AudioSettingsLocal", *stored);
+        } else {
+            Preferences().Erase("AudioSettingsLocal");
+        }
+        Boot();
+        RunFor(1s);
+        EXPECT_EQ(Preferences().Read("AudioSettingsLocal"), saved);
+    }
 }
 
 TEST_F(AudioServicesTest, EachVolumeReachesItsOwnSourcesAndNeverAmplifies)

@@ -5,6 +5,7 @@ namespace Testing {
 namespace {
 
 using Quorbel::IDailyCounterService;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
@@ -67,6 +68,28 @@ TEST_F(DailyCounters, YesterdaysCountsNeverReachToday)
     EXPECT_EQ(Count("advert"), 1U) << "counted by an observer in the middle of the reset";
 }
 
+TEST_F(DailyCounters, ABootWritesTodaysKeptCountsAgainAndLeavesAnOldRecordAlone)
+{
+    const std::string counts = R"("Counters":[{"Item1":"gift","Item2":3}]})";
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"Date":"2030-01-07T00:00:01Z",)" + counts, true},
+        {R"({"Date":"2030-01-06T09:00:00Z",)" + counts, false},
+    };
+    for (const auto& [stored, kept] : cases) {
+        SCOPED_TRACE(stored);
+        Stop();
+        Preferences().Write("DailyCounters", stored);
+        Boot();
+        RunFrames();
+        if (kept) {
+            EXPECT_NE(Stored(), stored);
+            EXPECT_THAT(Stored(), AllOf(StartsWith(R"({"Date":"2030-01-07T)"), EndsWith(counts)));
+        } else {
+            EXPECT_EQ(Stored(), stored) << "nothing is counted yet";
+        }
+    }
+}
+
 TEST_F(DailyCounters, AreUntouchedBeforeBootAndDoNotWrapAround)
 {
     const std::string full = R"({"Date":"2030-01-07T09:00:00Z","Counters":[{"Item1":"gift","Item2":4294967295}]})";
@@ -77,7 +100,7 @@ TEST_F(DailyCounters, AreUntouchedBeforeBootAndDoNotWrapAround)
 
     Boot();
     EXPECT_EQ(Service().Increase("gift"), 4294967295U);
-    EXPECT_EQ(Stored(), full);
+    EXPECT_THAT(Stored(), EndsWith(R"("Counters":[{"Item1":"gift","Item2":4294967295}]})"));
 }
 
 } // namespace

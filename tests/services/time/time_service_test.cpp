@@ -270,6 +270,29 @@ TEST_F(Timers, OddStoredSequencesAreMendedOrDroppedAndTheRestRun)
                   "]");
 }
 
+TEST_F(Timers, StoredTimersResumeWhateverTheServiceRecordHolds)
+{
+    const std::optional<std::string> serviceRecords[] = {
+        std::nullopt,
+        "not json",
+        R"({"LastTimeOnline":"2030-01-07T08:00:00+00:00","PreviouslyStartedAt":"2030-01-07T07:00:00+00:00"})",
+    };
+    for (const auto& record : serviceRecords) {
+        SCOPED_TRACE(record.value_or("none"));
+        if (record) {
+            Preferences().Write("TimeService", *record);
+        } else {
+            Preferences().Erase("TimeService");
+        }
+        Preferences().Write(
+            "Timers",
+            R"([{"Id":"kept","StartTime":"2030-01-07T09:00:00+00:00","Timers":[{"RefreshPeriod":"00:00:01"}],)"
+            R"("Persistent":true}])");
+        Boot();
+        EXPECT_TRUE(Service().IsActive("kept"));
+    }
+}
+
 TEST_F(Timers, ASequenceThatWouldEndOutsideTheCalendarIsDroppedAndTheRestOutlastRestarts)
 {
     const auto stored = [](std::string_view id, std::string_view timers) {

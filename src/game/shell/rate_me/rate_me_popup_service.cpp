@@ -52,7 +52,9 @@ Task<> RateMePopupService::InitializeAsync()
     if (const auto loaded = co_await _saveService->LoadAsync<SaveData>(_saveFileName); loaded.Successful) {
         _saveData = loaded.ResultData;
     } else {
-        ResetCounter();
+        // The first interval starts at the first start.
+        _saveData = SaveData{.UpdateTime = Time::Now()};
+        co_await _saveService->SaveAsync(_saveFileName, _saveData);
     }
 }
 

@@ -10,6 +10,9 @@ TimerStorage::TimerStorage(Ref<ISaveService> saveService, std::string timeServic
 
 Task<std::optional<std::vector<TimerSequence>>> TimerStorage::Load() const
 {
+    // The service record is read before the timers. Resuming needs nothing from it, so a missing or unreadable one
+    // changes nothing.
+    co_await _saveService->LoadAsync<TimeServiceSaveData>(_timeServiceSaveKey);
     auto loaded = co_await _saveService->LoadAsync<std::vector<TimerSequence>>(_timersSaveKey);
     if (!loaded.Successful) {
         Log::Warning("Recored with timer states was not loaded.");

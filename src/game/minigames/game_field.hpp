@@ -35,10 +35,12 @@ public:
     virtual std::vector<Ref<Item::TapColorItem>> CreateField() = 0;
 
 protected:
+    /// Where a field that is not drawn on the canvas puts its cells; the canvas field keeps them in its own rectangle.
+    OptionalRef<Engine::SceneObject> containerParent;
     /// A copy of it is one cell.
     Engine::Prefab tapColorItemTemplate;
 
-    ENGINE_FIELDS(GameField, (), tapColorItemTemplate)
+    ENGINE_FIELDS(GameField, (), containerParent, tapColorItemTemplate)
 };
 
 /// A grid of cells inside a rectangle of the canvas.

@@ -30,6 +30,11 @@ void CanvasTapColorItem::SetColor(const ColorTapItemData& data)
 }
 
 // The burst takes its colour before the tap is reported, since the game then clears the grid.
+void CanvasTapColorItem::OnPointerDown(const Engine::Pointer& /*eventData*/)
+{
+    TryToClick();
+}
+
 void CanvasTapColorItem::TryToClick()
 {
     const OptionalRef<Engine::ParticleSystem>& burst =

@@ -8,6 +8,7 @@ namespace Engine {
 class Button;
 class Image;
 class ParticleSystem;
+struct Pointer;
 } // namespace Engine
 
 namespace Game::MiniGames::ColorTapChallenge::Item {
@@ -43,6 +44,9 @@ public:
     void UpdateSizeByParent() override;
     void SetRendererColor(const Engine::Color& color) override;
     void UpdateSize(Engine::Vec2 size) override;
+    /// A press straight on the cell counts as a tap. The cell takes no pointers of its own, so taps come through its
+    /// button.
+    void OnPointerDown(const Engine::Pointer& eventData);
 
 private:
     void OnEnable() override;

@@ -107,7 +107,7 @@ void RaitingBrain::ActivateDaily()
     LoadBoard(true).Forget();
 }
 
-void RaitingBrain::CheckRecords()
+void RaitingBrain::CheckRecords(const OptionalRef<Engine::SceneEntity>& /*sender*/)
 {
     const int score = RecordScore(_busService->GetCurrentCPS("DozOduzi"), _busService->GetCurrentCPS("Coins"),
                                   _busService->GetCurrentCPS("ShitBucks"), _busService->GetCurrentCPS("SmokeCoins"));
@@ -265,9 +265,10 @@ void RaitingBrain::FillBoard(bool isDaily, std::vector<RaitingData> rows)
     UpdateProcess = false;
 }
 
+// The indicator keeps turning over a board that brought no rows, as it does for a player who is not signed in; only the
+// buttons are freed, so that the other tab and the return button answer again.
 void RaitingBrain::GiveUpLoad()
 {
-    _loadIndicator->SetActive(false);
     UpdateProcess = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/content_reference.hpp"
 #include "engine/core/math/color.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/scene_entity.hpp"
 #include "framework/prelude.hpp"
 #include "game/rating/raiting_records.hpp"
 
@@ -48,8 +49,9 @@ public:
     void ActivateAllTime();
     void ActivateDaily();
 
-    /// Counts the record from the incomes, and the daily score from its baseline, and saves what changed.
-    void CheckRecords();
+    /// Counts the record from the incomes, and the daily score from its baseline, and saves what changed. Whatever
+    /// asked for the check makes no difference.
+    void CheckRecords(const OptionalRef<Engine::SceneEntity>& sender);
 
     /// After `CloseScreen`.
     Observable<> OnClosed() const { return _closed; }
@@ -77,7 +79,7 @@ private:
     static Task<std::optional<Engine::LeaderboardScores>>
     FetchScores(Ref<Engine::IGameServices> gameServices, std::string boardId, Engine::LeaderboardTimeScope scope);
     void FillBoard(bool isDaily, std::vector<RaitingData> rows);
-    /// Frees the buttons after a load that brought nothing.
+    /// Frees the buttons after a load that brought nothing; the load indicator stays.
     void GiveUpLoad();
 
     Ref<Engine::ScrollView> _container;

@@ -34,7 +34,7 @@ public:
     {
         co_await ABasePopup::Show();
         // Before the panel opens, so that it reports the records of this very moment.
-        _raitingBrain->CheckRecords();
+        _raitingBrain->CheckRecords(*this);
         _raitingBrain->OpenScreen();
     }
 

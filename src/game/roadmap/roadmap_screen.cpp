@@ -68,7 +68,7 @@ public:
 private:
     void OpenRerudar(Asset<Balancer> balancer)
     {
-        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
+        if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             // A room's props are a long file: it is read behind the cloud, not in the frame that builds them.
             MoveTo<IRoomScreen>(
@@ -81,7 +81,7 @@ private:
     /// Leaves a popup that is on screen open.
     void OpenAvatarRoom()
     {
-        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
+        if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             MoveTo<IPlayerAvatarScreen>(false).Forget();
         }
@@ -90,7 +90,7 @@ private:
     /// A game of its own, which a narrative on the street does not hold up.
     void OpenMiniGames()
     {
-        if (!_isOpenProcess) {
+        if (!IsOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             MoveTo<IMiniGameScreen>(true).Forget();
         }
@@ -98,7 +98,7 @@ private:
 
     void OpenAvatarCustomization()
     {
-        if (!_mainScreenService->NarrativeInProgress() && !_isOpenProcess) {
+        if (!_mainScreenService->NarrativeInProgress() && !IsOpenProcess) {
             _soundService->PlaySound(ESoundType::UiClick);
             ShowCustomization().Forget();
         }
@@ -126,8 +126,8 @@ private:
     template <class TScreen>
     Task<> MoveTo(bool closesPopup, Brindlework::Setup<TScreen> setup = {}, std::function<void()> whileCovered = {})
     {
-        _isOpenProcess = true;
-        const Subscription ended([this] { _isOpenProcess = false; });
+        IsOpenProcess = true;
+        const Subscription ended([this] { IsOpenProcess = false; });
         if (closesPopup) {
             _popupService->HideCurrentScreen().Forget();
         }
@@ -144,7 +144,7 @@ private:
     Ref<IBusService> _busService;
     Ref<IPopupService> _popupService;
     Ref<AllSoundsService> _soundService;
-    bool _isOpenProcess = false;
+    bool IsOpenProcess = false;
     bool _initialized = false;
 
     ENGINE_FIELDS(RoadmapScreen, (), _brain, _bankBrain, _mainMenuButton, _customizationMenuButton, roadmapScrollView)

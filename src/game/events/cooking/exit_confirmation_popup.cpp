@@ -1,3 +1,4 @@
+#include "engine/async/wait.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
@@ -23,6 +24,15 @@ public:
         CancelButton->SetInteractable(CancelDelay <= 0.0F);
         ydly = YesDelay;
         ConfrimButton->SetInteractable(YesDelay <= 0.0F);
+    }
+
+    /// Frees the cancel button once `delay` seconds of game time have passed, however long its own delay still had to
+    /// run. The dialog does not ask for it itself: its delays run in real time.
+    Task<> DelayExitActivate(float delay)
+    {
+        co_await Engine::Delay(Seconds{delay}, Lifetime());
+        ndly = 0.0F;
+        CancelButton->SetInteractable(true);
     }
 
 private:

@@ -28,7 +28,8 @@ Task<> Narrative::Play(CancellationToken token)
         co_await fadeIn;
     }
 
-    // The last page stays, and fades out with the part.
+    // The last page stays, and fades out with the part: switched off first, it and its spotlight would vanish in one
+    // frame and leave an empty part to fade.
     Ref<NarrativePage> shown;
     for (const Ref<NarrativePage>& page : _pages) {
         if (shown) {

@@ -56,6 +56,7 @@ void BoosterBtn::OnEnable()
     }
 }
 
+// A refused press leaves the price in view: with no cooldown to count, the countdown would cover it with a blank.
 void BoosterBtn::BuyBooster()
 {
     if (_shop->BuyBooster(BoosterName(), BoosterPrice())) {

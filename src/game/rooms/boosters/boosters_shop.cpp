@@ -85,13 +85,13 @@ void BoostersShop::OnClosing()
 bool BoostersShop::BuyBooster(const std::string& name, float price)
 {
     Log::Info("Booster bought");
+    // The till rings with the press itself, so a press that money spent a moment before makes too late still rings.
+    _soundService->PlaySound(ESoundType::Buy);
     const std::vector<BoosterData>& boosters = _balancer->BoosterDatas->LocalBoosters;
     const auto booster = std::ranges::find(boosters, name, &BoosterData::TimerKey);
     if (booster == boosters.end() || !_busService->TrySellCoins(_balancer->_moneyKey(), price)) {
-        _soundService->PlaySound(ESoundType::Deny);
         return false;
     }
-    _soundService->PlaySound(ESoundType::Buy);
     const DateTime now = Time::Now();
     _busService->SetTimer(booster->TimerKey(), now, booster->Duration());
     _busService->SetTimer(booster->CooldownKey(), now, booster->Cooldown);

@@ -47,13 +47,13 @@ void ClickUpgrater::Configure(Asset<Balancer> balancer)
 
 void ClickUpgrater::UpdateBuyState()
 {
-    _upgradeBtn->SetInteractable(_price <= _busService->GetCurrentCoins(_balancer->_moneyKey()));
+    _upgradeBtn->SetInteractable(Price <= _busService->GetCurrentCoins(_balancer->_moneyKey()));
 }
 
 void ClickUpgrater::Buy()
 {
-    if (_busService->TrySellCoins(_balancer->_moneyKey(), std::trunc(_price))) {
-        _busService->SetClick(_balancer->_moneyKey(), _level + 1);
+    if (_busService->TrySellCoins(_balancer->_moneyKey(), std::trunc(Price))) {
+        _busService->SetClick(_balancer->_moneyKey(), Level + 1);
         UpdateState();
         _soundService->PlaySound(ESoundType::Buy);
         _pop->Play();
@@ -64,10 +64,11 @@ void ClickUpgrater::UpdateState()
 {
     const ClickConfig& curves = *_balancer->ClickConfig;
     const std::string& emoji = _balancer->MoneyContainer->MoneyEmoji;
-    _level = _busService->GetClick(_balancer->_moneyKey());
-    _price = curves.GetClickPrice(_level);
-    _priceText->SetText(PriceText(_price, emoji));
-    _incomeText->SetText(TapIncomeText(curves.GetClickIncome(_level)) + " " + emoji);
+    Level = _busService->GetClick(_balancer->_moneyKey());
+    Price = curves.GetClickPrice(Level);
+    _priceText->SetText(PriceText(Price, emoji));
+    Income = curves.GetClickIncome(Level);
+    _incomeText->SetText(TapIncomeText(Income) + " " + emoji);
     UpdateBuyState();
 }
 

@@ -31,6 +31,13 @@ public:
     /// Enables the button when the balance covers the price.
     void UpdateBuyState();
 
+    /// The tap level bought so far.
+    int Level = 0;
+    /// What the next level costs.
+    float Price = 0.0F;
+    /// What a tap earns at this level, before boosters.
+    float Income = 0.0F;
+
 private:
     void Buy();
     void UpdateState();
@@ -44,8 +51,6 @@ private:
     Ref<RoomNarrativeRecordPlayer> _narrativeService;
     Ref<AllSoundsService> _soundService;
     Asset<Balancer> _balancer;
-    int _level = 0;
-    float _price = 0.0F;
 
     ENGINE_FIELDS(ClickUpgrater, (), _priceText, _incomeText, _upgradeBtn, _pop)
 };

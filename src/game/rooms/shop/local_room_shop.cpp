@@ -49,6 +49,8 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
 {
     const ShopBtnData offer = row.CashedData();
     TellStoryOf(offer.Key);
+    // The income is counted on the build that the money store holds at the moment of paying.
+    const int buildId = _bridgeService->GetRoomBuildId(_balancer->_moneyKey(), _balancer->RoomName()).value_or(0);
     if (offer.IsMax || !_bridgeService->TrySellCoins(_balancer->_moneyKey(), std::trunc(offer.Price))) {
         return false;
     }
@@ -56,13 +58,14 @@ bool LocalRoomShop::UpgradeProp(const RoomShopBtn& row)
     PropData& prop = _roomPropsData->at(offer.Key);
     ++prop.CurrentLevel;
     SaveRoomProps(*_saveService, _balancer->RoomName(), *_roomPropsData);
-    const float incomeBefore = offer.CurrentLevel > 0 ? offer.CoinsPerSeconds : 0.0F;
-    const float increase = _balancer->GetCPS(prop.CurrentID, prop.CurrentLevel, _buildId) - incomeBefore;
+    const int levelBefore = prop.CurrentLevel - 1;
+    const float incomeBefore = levelBefore > 0 ? _balancer->GetCPS(prop.CurrentID, levelBefore, buildId) : 0.0F;
+    const float increase = _balancer->GetCPS(prop.CurrentID, prop.CurrentLevel, buildId) - incomeBefore;
     _propsUpgraded.Emit(*_roomPropsData, false);
     _bridgeService->UpdateCPSIncrease(_balancer->_moneyKey(), _balancer->RoomName(), increase);
 
     Present(offer.Key, prop.CurrentLevel);
-    UpdateRowAndNext(offer.Key);
+    UpdateRowAndNext(static_cast<std::size_t>(row.Hash));
     UpdatePrices();
     _roomBrain->UpdateStateText();
     _roomBrain->UpdateData();
@@ -108,6 +111,7 @@ void LocalRoomShop::CreateRows()
         if (_propsBrain->FindProp(key)) {
             const auto row = Engine::Instantiate(_shopBtn, _scrollRect->Content())->GetComponent<RoomShopBtn>();
             row->ConfigureBtn(DescribeRow(key), *this, isUnlocked, _soundService);
+            row->Hash = static_cast<std::int16_t>(_optimizedBtns.size());
             _optimizedBtns.push_back(row);
             isUnlocked = prop.CurrentLevel > 0;
         }
@@ -120,13 +124,13 @@ void LocalRoomShop::Present(const std::string& key, int level)
     _showcase->Present(prop, prop.GetCurrentGrade(level, _balancer->GetGradeSwichLevel(_buildId)), level);
 }
 
-void LocalRoomShop::UpdateRowAndNext(const std::string& key)
+void LocalRoomShop::UpdateRowAndNext(std::size_t index)
 {
-    const auto keyOf = [](const Ref<RoomShopBtn>& row) { return row->CashedData().Key; };
-    const auto bought = std::ranges::find(_optimizedBtns, key, keyOf);
-    (*bought)->UpdateBtn(DescribeRow(key), true);
-    if (const auto next = std::next(bought); next != _optimizedBtns.end()) {
-        (*next)->UpdateBtn(DescribeRow(keyOf(*next)), true);
+    for (const std::size_t shown : {index, index + 1}) {
+        if (shown < _optimizedBtns.size()) {
+            const Ref<RoomShopBtn>& row = _optimizedBtns[shown];
+            row->UpdateBtn(DescribeRow(row->CashedData().Key), true);
+        }
     }
 }
 

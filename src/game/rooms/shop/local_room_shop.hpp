@@ -56,7 +56,8 @@ private:
 
     void CreateRows();
     void Present(const std::string& key, int level);
-    void UpdateRowAndNext(const std::string& key);
+    /// Describes the bought row again, and frees the one below it.
+    void UpdateRowAndNext(std::size_t index);
     ShopBtnData DescribeRow(const std::string& key) const;
     void TellStoryOf(const std::string& key);
 

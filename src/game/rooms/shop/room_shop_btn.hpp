@@ -6,6 +6,7 @@
 #include "game/rooms/shop/shop_btn_data.hpp"
 #include "services/audio/all_sounds_service.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +38,9 @@ public:
     void UpdateBuyState(float amount);
 
     const ShopBtnData& CashedData() const { return _cashedData; }
+
+    /// The row's place in its shop, from 0.
+    std::int16_t Hash = 0;
 
     /// Throws for a grade that has none.
     Engine::Color ColorOf(int gradeNumber) const;

@@ -94,6 +94,11 @@ private:
     Ref<Engine::Button> _playerAvatarBtn;
     /// Where the hero stands.
     Ref<Engine::SceneObject> _characterSpawnPoint;
+    /// Places for the account, outfit and outfit-closing buttons. The menu gives them nothing to do, so a scene leaves
+    /// them out rather than show a button that does nothing; the wardrobe opens from `_playerAvatarBtn`.
+    OptionalRef<Engine::Button> _quorbelIDButton;
+    OptionalRef<Engine::Button> _customizerButton;
+    OptionalRef<Engine::Button> _closeCustomizerButton;
 
     Ref<IPopupService> _popupService;
     Ref<IMainScreenService> _mainScreenService;
@@ -101,7 +106,8 @@ private:
     bool IsOpenProcess = false;
 
     ENGINE_FIELDS(MainMenuScreen, (ABaseScreen), _settingsButton, _ratingButton, _shopButton, _calendarButton,
-                  _playButton, _ourGames, _playerAvatarBtn, _characterSpawnPoint)
+                  _playButton, _ourGames, _playerAvatarBtn, _characterSpawnPoint, _quorbelIDButton, _customizerButton,
+                  _closeCustomizerButton)
 };
 ENGINE_REGISTER_COMPONENT(MainMenuScreen);
 

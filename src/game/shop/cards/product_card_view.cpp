@@ -24,11 +24,19 @@ void ProductCardViewBase::OnDestroy()
     }
 }
 
+Observable<> ProductCardViewBase::MergedButtons() const
+{
+    std::vector<Observable<>> clicks;
+    clicks.reserve(GetButtons.size());
+    for (const auto& button : GetButtons) {
+        clicks.push_back(button->OnClick());
+    }
+    return Engine::Merge(std::move(clicks));
+}
+
 void ProductCardViewBase::ListenToButtons(std::function<void()> onClick)
 {
-    for (const auto& button : GetButtons) {
-        button->OnClick().Subscribe([onClick] { onClick(); }).AddTo(*this);
-    }
+    MergedButtons().Subscribe([onClick] { onClick(); }).AddTo(*this);
 }
 
 bool ProductCardViewBase::HasProduct() const

@@ -38,6 +38,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+    /// The presses of all of the card's buttons, as one stream.
+    Observable<> MergedButtons() const;
     /// Calls back on a press of any of the card's buttons, for as long as the card lives.
     void ListenToButtons(std::function<void()> onClick);
     /// Whether a set-up has given the card its product; logs a press that comes before.

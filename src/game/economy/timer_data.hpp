@@ -14,10 +14,13 @@ struct TimerData {
 
     DateTime EndTime() const { return StartTime + std::chrono::seconds(Duration); }
 
-    /// The timer runs while this is below 1. It is not clamped, and not finite when there is no duration.
+    /// The timer runs while this is below 1. It is 0 while the clock is behind the start, as after the clock has been
+    /// set back; above that it is not clamped, and not finite when there is no duration.
     float Progress() const
     {
-        return static_cast<float>(Seconds(Time::Now() - StartTime).count()) / static_cast<float>(Duration);
+        const float progress =
+            static_cast<float>(Seconds(Time::Now() - StartTime).count()) / static_cast<float>(Duration);
+        return progress > 0.0F ? progress : 0.0F;
     }
 
     ENGINE_FIELDS(TimerData, (), StartTime, Duration, IsActive, EndTime, Progress)

@@ -53,7 +53,9 @@ private:
         }
         _record = *loaded;
 
-        const bool claimedToday = _record.LastDay.Day() == today;
+        // A claim on a later day than today means the clock has been set back since: nothing is due until it has
+        // caught up, so that going back and forth pays no day twice.
+        const bool claimedToday = _record.LastDay.Day() >= today;
         for (int i = 0; i < static_cast<int>(_btns.size()); ++i) {
             _btns[i]->Configure(i == _record.Strike && !claimedToday, i<_record.Strike, i> _record.Strike,
                                 [this](const std::string& moneyKey, float amount) { Claim(moneyKey, amount); });

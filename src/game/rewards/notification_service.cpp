@@ -31,13 +31,14 @@ void NotificationService::UpdateNotificationsData()
     _updated.Emit();
 }
 
-// A calendar that has never been opened has no record, and so no dot until it has.
+// A calendar that has never been opened has no record, and so no dot until it has; nor has one claimed on a later day,
+// by a clock since set back.
 bool NotificationService::AnyCalendarUnclaimed() const
 {
     const auto today = Time::Now().Day();
     return std::ranges::any_of(_dailyKeys, [&](const std::string& key) {
         const auto record = _saveService->FastLoad<CalendarData>(key);
-        return record && record->LastDay.Day() != today;
+        return record && record->LastDay.Day() < today;
     });
 }
 

@@ -85,6 +85,8 @@ private:
     std::string _saveFilename;
     bool _initialized = false;
     std::list<Counter> _counters;
+    /// The latest moment that the counts have been saved at.
+    DateTime _latest{};
     Subscription _dayCheck;
     Subscription _saveOnLeaving;
 };
@@ -92,9 +94,11 @@ private:
 Task<> DailyCounterService::BootInitializeAsync()
 {
     const auto loaded = co_await _saveService->LoadAsync<SaveData>(_saveFilename);
-    if (const auto today = Time::Now().Day(); loaded.Successful && loaded.ResultData.Date.Day() == today) {
+    // Counts of a later day than today were made before the clock was set back: they stand until it has caught up.
+    if (loaded.Successful && loaded.ResultData.Date.Day() >= Time::Now().Day()) {
+        _latest = loaded.ResultData.Date;
         for (const auto& [id, count] : loaded.ResultData.Counters) {
-            _counters.emplace_back(id, today, count);
+            _counters.emplace_back(id, _latest.Day(), count);
         }
     }
     if (!_counters.empty()) {
@@ -132,9 +136,11 @@ void DailyCounterService::Change(Counter& counter, std::uint32_t count)
 
 void DailyCounterService::ResetIfItsNewDay(DateTime now)
 {
+    // Only a day later than the counted one starts again: a clock set back and forth lifts no daily limit.
     bool isNewDay = false;
     for (Counter& counter : _counters) {
-        if (std::exchange(counter.day, now.Day()) != now.Day()) {
+        if (counter.day < now.Day()) {
+            counter.day = now.Day();
             isNewDay = true;
             counter.count.Set(0);
         }
@@ -146,8 +152,11 @@ void DailyCounterService::ResetIfItsNewDay(DateTime now)
 
 DailyCounterService::SaveData DailyCounterService::TakeSnapshot()
 {
-    SaveData data{Time::Now(), {}};
-    ResetIfItsNewDay(data.Date);
+    const DateTime now = Time::Now();
+    ResetIfItsNewDay(now);
+    // The date is that of the day counted, which is ahead of the clock when the clock has been set back.
+    _latest = std::max(_latest, now);
+    SaveData data{_latest, {}};
     for (const Counter& counter : _counters) {
         data.Counters.emplace_back(counter.id, counter.count.Value());
     }

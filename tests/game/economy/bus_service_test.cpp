@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class BusServiceTest : public EconomyTest {
@@ -124,6 +125,18 @@ TEST_F(BusServiceTest, TimersRunOnWhileTheGameIsClosed)
     EXPECT_EQ(Bus().GetTimerData("long")->Duration, 0);
     EXPECT_THAT(HeardAfter(4min), IsEmpty());
     EXPECT_THAT(HeardAfter(1min), ElementsAre("-long"));
+}
+
+// A clock set back a year puts a running booster behind its start: its saved progress is nothing, never below.
+TEST_F(BusServiceTest, ATimerAheadOfTheClockHasMadeNoProgress)
+{
+    Boot();
+    Clock().now = std::chrono::floor<std::chrono::hours>(Clock().now);
+    Bus().SetTimer("booster", Time::Now(), 60s);
+    Clock().now -= std::chrono::days(365);
+    Bus().SetTimer("bank", Time::Now(), 20s);
+    EXPECT_EQ(Bus().GetTimerData("booster")->Progress(), 0.0F);
+    EXPECT_THAT(Stored("BUS_Timer"), HasSubstr(R"("EndTime":"2030-01-07T10:01:00+00:00","Progress":0.0})"));
 }
 
 TEST_F(BusServiceTest, RoomsAreNumberedWithinTheirCurrency)

@@ -196,7 +196,7 @@ TEST_F(RewardsTest, AWeekWithMissedDaysKeepsTheStreakForOneAndRestartsAfterTwo)
     EXPECT_EQ(Coins("ShitBucks"), 50);
 }
 
-TEST_F(RewardsTest, AFullWeekWaitsTwoDaysAndAClockSetBackKeepsTheStreak)
+TEST_F(RewardsTest, AFullWeekWaitsTwoDaysAndAClockSetBackKeepsTheStreakButPaysNothingUntilItHasCaughtUp)
 {
     const CalendarVisit visits[] = {
         {0, "+......", true},
@@ -210,10 +210,13 @@ TEST_F(RewardsTest, AFullWeekWaitsTwoDaysAndAClockSetBackKeepsTheStreak)
         {7, "xxxxxxx", false},
         {8, "xxxxxxx", false},
         {9, "+......", true},
-        // Set back by five days: the streak stands and its next day can be taken, once.
-        {4, "x+.....", true},
-        {4, "xx.....", false},
-        {5, "xx+....", false},
+        // Set back by five days: the streak stands, and nothing is due until the clock is past the last claim, or
+        // going back and forth would pay a day twice.
+        {4, "x......", false},
+        {5, "x......", false},
+        {9, "x......", false},
+        {10, "x+.....", true},
+        {11, "xx+....", false},
     };
     PlayCalendar(visits);
 }
@@ -250,8 +253,9 @@ TEST_F(RewardsTest, TheDailyBadgeIsOnUntilToday)
 {
     auto& save = Resolve<ISaveService>();
     const auto day = [](local_days date) { return Engine::Time::AtLocal(Engine::ClockReading(date)); };
+    // A claim on a later day comes from before the clock was set back: nothing is due until it has caught up.
     const std::tuple<local_days, bool> cases[] = {
-        {Monday, false}, {Monday - days(1), true}, {local_days(year(2029) / 12 / 7), true}, {Monday + days(1), true}};
+        {Monday, false}, {Monday - days(1), true}, {local_days(year(2029) / 12 / 7), true}, {Monday + days(1), false}};
     for (const auto& [claimed, isOn] : cases) {
         save.FastSave("DailyDataKeyFirst", CalendarData{day(claimed), 1});
         Badges().UpdateNotificationsData();

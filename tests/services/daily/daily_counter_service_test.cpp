@@ -90,6 +90,29 @@ TEST_F(DailyCounters, ABootWritesTodaysKeptCountsAgainAndLeavesAnOldRecordAlone)
     }
 }
 
+// A limit reached today is not lifted by setting the clock back a year, while open or while closed, nor by setting it
+// forward to today again; the next day starts again.
+TEST_F(DailyCounters, StandWhenTheClockIsSetBackUntilItHasCaughtUp)
+{
+    constexpr auto Year = std::chrono::days(365);
+    Boot();
+    Service().Increase("gift");
+    Service().Increase("gift");
+    Clock().now -= Year;
+    RunFor(61s);
+    EXPECT_EQ(Count("gift"), 2U);
+    EXPECT_EQ(Service().Increase("gift"), 3U);
+
+    ReopenAfter(1h);
+    EXPECT_EQ(Count("gift"), 3U);
+    EXPECT_THAT(Stored(), StartsWith(R"({"Date":"2030-01-07T)"));
+
+    ReopenAfter(Year);
+    EXPECT_EQ(Count("gift"), 3U);
+    ReopenAfter(24h);
+    EXPECT_EQ(Count("gift"), 0U);
+}
+
 TEST_F(DailyCounters, AreUntouchedBeforeBootAndDoNotWrapAround)
 {
     const std::string full = R"({"Date":"2030-01-07T09:00:00Z","Counters":[{"Item1":"gift","Item2":4294967295}]})";

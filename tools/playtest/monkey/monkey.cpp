@@ -7,6 +7,7 @@
 #include "playtest/driver.hpp"
 #include "playtest/finger.hpp"
 #include "playtest/monkey/routes.hpp"
+#include "playtest/obstacles.hpp"
 #include "playtest/target.hpp"
 
 #include <algorithm>
@@ -67,7 +68,21 @@ void Monkey::DoAnything()
     }
     int draw = _driver.Dice().Range(0, total);
     const auto isDrawn = [&draw](const Antic& antic) { return (draw -= antic.weight) < 0; };
-    (this->*std::ranges::find_if(Antics, isDrawn)->play)();
+    auto play = std::ranges::find_if(Antics, isDrawn)->play;
+    // A player in the middle of a cooking level or of the arcade's game mostly plays it to its end, or the monkey would
+    // never see the prizes or the arcade's result.
+    const bool headsAway = play == &Monkey::GoToRoom || play == &Monkey::GoToStreet || play == &Monkey::GoToMainMenu;
+    if (headsAway && IsPlayingAGame() && !OneIn(8)) {
+        play = &Monkey::Tap;
+    }
+    (this->*play)();
+}
+
+bool Monkey::IsPlayingAGame()
+{
+    return IsShowing(Target("CookingScreen")) ||
+           (IsShowing(Target("MiniGameScreen")) && !IsShowing(Target("MiniGameScreen._startButton")) &&
+            !IsShowing(Target("MiniGameResultScreen._canvas")));
 }
 
 void Monkey::Tap()
@@ -243,9 +258,9 @@ Vec2 Monkey::Aim(std::string_view move)
         const SceneObject& control = (*drawn)->Object();
         controls.erase(drawn);
         const Vec2 point = PointIn(control.Transform().WorldBounds());
-        if (!canvas.Contains(point) && LeadsAside(control) && OneIn(8)) {
-            // As a player who knows the way swipes along the street to the dressing room or the arcade, and goes in:
-            // as often as when it is in view.
+        if (!canvas.Contains(point) && (LeadsAside(control) || LiesFarAlongTheStreet(control)) && OneIn(8)) {
+            // As a player who knows the way swipes along the street to the dressing room, the arcade or the fair, and
+            // goes in: as often as when it is in view.
             ScrollIntoView(control);
             const Vec2 there = PointIn(control.Transform().WorldBounds());
             if (canvas.Contains(there) && IsReachableAt(control, there)) {

@@ -42,6 +42,8 @@ private:
     void AfterFrame();
     void RunFrames(int fewest, int most);
     bool OneIn(int times);
+    /// Whether a cooking level or the arcade's game is under way.
+    static bool IsPlayingAGame();
     Engine::Vec2 PointIn(const Engine::Rect& area);
     Engine::Vec2 Aim(std::string_view move);
 

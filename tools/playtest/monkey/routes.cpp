@@ -147,4 +147,13 @@ bool LeadsAside(const SceneObject& control)
     });
 }
 
+bool LiesFarAlongTheStreet(const SceneObject& control)
+{
+    // The fair's kiosks, at the far end of the street from the bank.
+    constexpr const char* Kiosks[] = {"RoadmapEventButton[0]._button", "RoadmapEventButton[1]._button",
+                                      "RoadmapEventButton[2]._button"};
+    return std::ranges::any_of(Kiosks,
+                               [&](const char* kiosk) { return ObjectOf(Target(kiosk).Find()).Get() == &control; });
+}
+
 } // namespace Playtest

@@ -19,5 +19,7 @@ bool LeadsBack(const Engine::SceneObject& control);
 
 /// Whether it leads aside, into the wardrobe or the arcade, which a player would go and find.
 bool LeadsAside(const Engine::SceneObject& control);
+/// Whether it is a control that a player swipes along the street to reach: the fair.
+bool LiesFarAlongTheStreet(const Engine::SceneObject& control);
 
 } // namespace Playtest

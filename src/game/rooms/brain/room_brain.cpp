@@ -20,6 +20,9 @@ namespace {
 
 constexpr TimeSpan ShortestAbsenceWithPopup = 10min;
 
+/// "+{0}/s", with the unit of the language.
+const Engine::Term IncomePerSecond("income_per_second");
+
 } // namespace
 
 ENGINE_REGISTER_COMPONENT(RoomBrain);
@@ -153,7 +156,7 @@ void RoomBrain::PassiveTick()
 {
     const float income = _coinsPerSecond * _multipliers.currentPassiveMultiplier;
     const float shownRate = _lastSecondManualIncome + (_lastSecondIncome + income) / 2;
-    _coinsPSText->SetText(Util::NumbersFormater::CPSToCharsFormatter(shownRate));
+    _coinsPSText->SetTerm(IncomePerSecond, Util::NumbersFormater::FormatNumber(shownRate));
     _boostersUIContainer->UpdateBoostersViews();
 
     Earn(income);

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "framework/util/numbers_formater.hpp"
 #include "game/economy/money_container.hpp"
 #include "game/rooms/shop/local_room_shop.hpp"
 #include "game/rooms/shop/price_text.hpp"
@@ -13,6 +14,12 @@
 #include <algorithm>
 
 namespace Quorbel::Rerudar {
+namespace {
+
+/// "+{0}/s", with the unit of the language.
+const Engine::Term IncomePerSecond("income_per_second");
+
+} // namespace
 
 ENGINE_REGISTER_COMPONENT(RoomShopBtn);
 
@@ -41,7 +48,7 @@ void RoomShopBtn::UpdateBtn(ShopBtnData data, bool isActive)
     _name->SetTerm(_cashedData.Name);
     _preview->SetSprite(_cashedData.Icon);
     _preview->SetColor(isActive ? Engine::Color() : _blockedTint);
-    _cPS->SetText(Util::NumbersFormater::CPSToCharsFormatter(_cashedData.CoinsPerSeconds));
+    _cPS->SetTerm(IncomePerSecond, Util::NumbersFormater::FormatNumber(_cashedData.CoinsPerSeconds));
     ShowLevel();
     ShowOffer();
 }

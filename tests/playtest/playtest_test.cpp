@@ -1,5 +1,6 @@
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scope.hpp"
+#include "engine/serialization/json/json.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/ui_scenes/base_screen.hpp"
@@ -215,6 +216,39 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndEndsTheScript)
         const auto lastLine = 1 + std::ranges::count(std::string_view(script), ';');
         EXPECT_THAT(Play(fmt::format("{};get after", script)),
                     AllOf(testing::StartsWith(fmt::format("script:{}: ", lastLine)), HasSubstr(reason)));
+    }
+}
+
+// Saves copied from outside the game, such as before and after a kill, are audited step by step and then against the
+// store: money paid with nothing delivered, or a level that has gone, fails the step that did it.
+TEST_F(PlaytestTest, AuditFollowsSavesCopiedFromOutsideToTheStore)
+{
+    const auto props = [](int level) {
+        return fmt::format(R"({{"Korrik":{{"Floor":{{"CurrentLevel":{},"CurrentID":0,"StartGrade":0}}}}}})", level);
+    };
+    const auto copy = [&](const char* name, int coins, int level) {
+        const std::string money = fmt::format(R"({{"Coins":{}}})", coins);
+        folder.Write(name, Engine::Json::Serialize(
+                               std::map<std::string, std::string>{{"BUS_Money", money}, {"PropsSaves", props(level)}}));
+        return folder.Path() + '/' + name;
+    };
+    const std::string paid = copy("paid", 90, 2);
+    const std::string rich = copy("rich", 100, 1);
+    const std::string robbed = copy("robbed", 80, 1);
+    const std::string store = fmt::format(R"(put BUS_Money {{"Coins":70}};put PropsSaves {};)", props(3));
+    const std::pair<std::string, std::string> cases[]{
+        {store + "audit " + rich, "props 2 tap-upgrades 0 boosters 0 exchanges 0 plots 0 entries 0;"},
+        {store + fmt::format("audit {} {}", rich, paid),
+         "props 2 tap-upgrades 0 boosters 0 exchanges 0 plots 0 entries 0;"},
+        {store + fmt::format("audit {} {}", rich, robbed),
+         "on the way to " + robbed + ", the saved Coins fell from 100 to 80"},
+        {store + "audit " + copy("ahead", 60, 4), "on the way to the store, levels that were bought have gone"},
+        {R"(put BUS_Money {"Coins":50};audit )" + rich,
+         "the saved Coins fell from 100 to 50, and nothing was delivered"},
+        {"audit " + folder.Path() + "/nothing", "cannot read the save"},
+    };
+    for (const auto& [script, printed] : cases) {
+        EXPECT_THAT(Play(script), HasSubstr(printed)) << script;
     }
 }
 

@@ -17,7 +17,7 @@ using Quorbel::Rerudar::PropsSavesKey;
 
 constexpr auto BalancesKey = "BUS_Money";
 constexpr auto TapLevelsKey = "BUS_Click";
-/// A booster is delivered by starting its timers.
+/// A booster is delivered by starting its timers, and paid for; the timers also change as they run out.
 constexpr auto TimersKey = "BUS_Timer";
 /// A plot, by its record and its timer together.
 constexpr auto RoadmapKey = "Roadmap";
@@ -45,6 +45,14 @@ int CountUpgrades(const std::map<std::string, int>& tapLevels)
     return upgrades;
 }
 
+bool AnyFell(const std::map<std::string, float>& before, const std::map<std::string, float>& after)
+{
+    return std::ranges::any_of(before, [&](const auto& was) {
+        const auto now = after.find(was.first);
+        return (now == after.end() ? 0.0F : now->second) < was.second;
+    });
+}
+
 /// The currencies that rose, when another fell in the same commit. Two exchanges made in one frame by two fingers may
 /// cross, each paying with what the other bought, so that every currency they touch ends lower: any purchase of the
 /// game spends one currency, so two that fell together were exchanged.
@@ -63,12 +71,21 @@ int CountExchanges(const std::map<std::string, float>& before, const std::map<st
 
 } // namespace
 
-PurchaseAudit::PurchaseAudit(Driver& driver) : _driver(driver)
+PurchaseAudit::PurchaseAudit(Driver& driver)
+    : PurchaseAudit([&driver](const std::string& key) { return driver.Preferences()->ReadCommitted(key); })
+{}
+
+PurchaseAudit::PurchaseAudit(Reader read) : _read(std::move(read))
 {
     UpdateBelongings();
     HasChanged(TimersKey);
     HasChanged(RoadmapKey);
     HasChanged(EventsKey);
+}
+
+void PurchaseAudit::ReadFrom(Reader read)
+{
+    _read = std::move(read);
 }
 
 PurchaseAudit::Purchases PurchaseAudit::Check()
@@ -80,7 +97,7 @@ PurchaseAudit::Purchases PurchaseAudit::Check()
     const bool entry = HasChanged(EventsKey);
     const Purchases bought{.props = _belongings.propLevels - before.propLevels,
                            .tapUpgrades = _belongings.tapUpgrades - before.tapUpgrades,
-                           .boosters = timers && !plot ? 1 : 0,
+                           .boosters = timers && !plot && AnyFell(before.balances, _belongings.balances) ? 1 : 0,
                            .exchanges = CountExchanges(before.balances, _belongings.balances),
                            .plots = plot ? 1 : 0,
                            .entries = entry ? 1 : 0};
@@ -100,7 +117,7 @@ PurchaseAudit::Purchases PurchaseAudit::Check()
 
 bool PurchaseAudit::HasChanged(const std::string& key)
 {
-    const std::string text = _driver.Preferences()->ReadCommitted(key).value_or("");
+    const std::string text = _read(key).value_or("");
     return std::exchange(_lastTexts[key], text) != text;
 }
 

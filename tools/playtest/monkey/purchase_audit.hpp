@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +24,16 @@ public:
         int entries = 0;
     };
 
+    /// Reads a saved text, none when the key is not there.
+    using Reader = std::function<std::optional<std::string>(const std::string& key)>;
+
+    /// Follows what the game has committed.
     explicit PurchaseAudit(Driver& driver);
+    /// Starts from any save, such as one copied while the game was running.
+    explicit PurchaseAudit(Reader read);
+
+    /// The checks that follow read this save.
+    void ReadFrom(Reader read);
 
     /// Call it after every commit. Throws when the books do not balance; otherwise tells what was bought.
     Purchases Check();
@@ -43,7 +53,7 @@ private:
 
     void UpdateBelongings();
 
-    Driver& _driver;
+    Reader _read;
     Belongings _belongings;
     std::map<std::string, std::string> _lastTexts;
 };

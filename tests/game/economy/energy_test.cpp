@@ -92,7 +92,55 @@ TEST_F(Energy, AClockSetBackTakesNothing)
     Launch();
     EXPECT_EQ(Value(), 5.0);
     RunFor(5min + 1s);
-    EXPECT_NEAR(Value(), 6.0, Slack) << "and restoring goes on from the new time";
+    EXPECT_EQ(Value(), 5.0) << "nor does the time until the clock is back where it was";
+    RunFor(2h);
+    EXPECT_NEAR(Value(), 6.0, Slack) << "and restoring goes on from there";
+}
+
+// Paid for a while, then a year back and a year forward again: only the time that passed beyond the paid moment is
+// restored, whether the clock moves while the game is open or while it is closed.
+TEST_F(Energy, AClockSetBackAndForwardAgainPaysNoTimeTwice)
+{
+    const struct {
+        const char* name;
+        bool backWhileOpen;
+        bool forwardWhileOpen;
+    } cases[] = {{"closed", false, false},
+                 {"open", true, true},
+                 {"back open, forward closed", true, false},
+                 {"back closed, forward open", false, true}};
+    const auto year = std::chrono::days(365);
+    for (const auto& [name, backWhileOpen, forwardWhileOpen] : cases) {
+        SCOPED_TRACE(name);
+        Launch();
+        ReopenAfter(12min);
+        RunFrames();
+        EXPECT_NEAR(Value(), 7.4, Slack);
+
+        if (!backWhileOpen) {
+            Stop();
+        }
+        Clock().now -= year;
+        if (!backWhileOpen) {
+            Launch();
+        }
+        RunFor(5min + 1s);
+        EXPECT_NEAR(Value(), 7.4, Slack) << "nothing while the clock is behind";
+
+        if (!forwardWhileOpen) {
+            Stop();
+        }
+        Clock().now += year;
+        if (!forwardWhileOpen) {
+            Launch();
+        }
+        RunFor(1s);
+        // A restart at that moment counts whatever the running timer has not refreshed yet.
+        ReopenAfter(0s);
+        EXPECT_NEAR(Value(), 8.4, 2 * Slack) << "the five minutes beyond the paid moment, and the launches, once";
+        Stop();
+        Preferences().committed.clear();
+    }
 }
 
 TEST_F(Energy, RestoresExactlyWhileBelowTheMaximum)

@@ -183,6 +183,35 @@ TEST_F(RoomTest, SettingTheClockBackDoesNotBringABoosterBackForGood)
     EXPECT_FLOAT_EQ(IncomeOfATap(), 0.52F);
 }
 
+// The income of the time away is paid up to the moment of leaving. A year back and a year forward again, away from the
+// room and inside it, pays no part of that span again.
+TEST_F(RoomTest, AClockSetBackAndForwardAgainPaysNoAbsenceTwice)
+{
+    const auto year = std::chrono::days(365);
+    Enter("Loft");
+    Leave();
+    // A coin for each second away.
+    Bus().UpdateCPSIncrease("Coins", "Loft", 144);
+    Clock().now += 5min;
+    Bus().ForceCoins("Coins", 0);
+    Enter("Loft");
+    const float paid = Bus().GetCurrentCoins("Coins");
+    EXPECT_GE(paid, 300.0F);
+    Leave();
+
+    Clock().now -= year;
+    Bus().ForceCoins("Coins", 0);
+    Enter("Loft");
+    RunFor(3s);
+    Leave();
+    EXPECT_LT(Bus().GetCurrentCoins("Coins"), 144.0F * 5) << "the room's own income only";
+
+    Clock().now += year;
+    Bus().ForceCoins("Coins", 0);
+    Enter("Loft");
+    EXPECT_LT(Bus().GetCurrentCoins("Coins"), 144.0F * 5) << "the few seconds beyond the paid moment";
+}
+
 TEST_F(RoomTest, AnAdvertThatOutlastsTheRoomStillPaysOnce)
 {
     Enter("Loft");

@@ -143,7 +143,8 @@ Task<> EnergyService::BootInitializeAsync()
 }
 
 // Counts from the later of the timer's last refresh and the saved stamp, so time already credited is not credited
-// again, and a clock set back gives nothing.
+// again, and a clock set back gives nothing. The stamp never moves back with the clock: the time behind it is paid
+// only once the clock has passed it again, so going back and forth pays no span twice.
 void EnergyService::RestoreOffline()
 {
     const DateTime now = _timeService->Now();
@@ -159,7 +160,7 @@ void EnergyService::RestoreOffline()
         _processedTill = from;
         Credit(now - from);
     }
-    _processedTill = now;
+    _processedTill = std::max(_processedTill, now);
     Save();
 }
 
@@ -225,7 +226,8 @@ void EnergyService::StartRestoring()
     if (!_isRestorationGoing) {
         _timeService->StartTimer(_restorationTimerId, FreshTimer(now));
         _ownTimerStart = now;
-        _processedTill = now;
+        // The time while full is owed nothing, but the stamp stays ahead of a clock that has been set back.
+        _processedTill = std::max(_processedTill, now);
         _isRestorationGoing = true;
     }
 

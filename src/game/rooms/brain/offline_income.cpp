@@ -37,15 +37,24 @@ std::optional<DateTime> RoomExitTime::Get() const
     return found == _exitTimes.end() ? std::nullopt : std::optional(found->second);
 }
 
+// The time up to the stamp has been paid, so a clock set back leaves it where it is: the absence is owed again only
+// from the moment the clock passes it, and going back and forth pays no span twice.
+void RoomExitTime::MoveToNow()
+{
+    const DateTime now = Time::Now();
+    const std::optional<DateTime> stored = Get();
+    _exitTimes[_roomExitKey] = stored ? std::max(*stored, now) : now;
+}
+
 void RoomExitTime::SetToNow()
 {
-    _exitTimes[_roomExitKey] = Time::Now();
+    MoveToNow();
     _saveService->SaveAsync(ExitTimeKey, _exitTimes).Forget();
 }
 
 void RoomExitTime::KeepUpToDate()
 {
-    _exitTimes[_roomExitKey] = Time::Now();
+    MoveToNow();
     _saveService->FastSave(ExitTimeKey, _exitTimes);
 }
 

@@ -28,6 +28,7 @@ public:
 
     /// Nothing for a room that was never left.
     std::optional<DateTime> Get() const;
+    /// To the clock's time, unless that is behind the stored one.
     void SetToNow();
 
     /// The same without a cloud upload, for every second that the player is in the room: a game that is killed there
@@ -35,6 +36,8 @@ public:
     void KeepUpToDate();
 
 private:
+    void MoveToNow();
+
     using Record = tsl::ordered_map<std::string, DateTime>;
 
     Ref<ISaveService> _saveService;

@@ -1,5 +1,7 @@
 #include "platform/heap_reserve.hpp"
 
+#include "engine/scene/scene_manager.hpp"
+
 #include <memory>
 
 #ifdef __GLIBC__
@@ -32,11 +34,21 @@ std::future<void> ReserveHeapForTextures(Engine::Vec2 displaySize)
     });
 }
 
+Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes)
+{
+    return scenes.OnScenesDestroyed([] { malloc_trim(0); });
+}
+
 #else
 
 std::future<void> ReserveHeapForTextures(Engine::Vec2)
 {
     return std::async(std::launch::deferred, [] {});
+}
+
+Engine::Subscription HandBackFreedHeap(Engine::SceneManager&)
+{
+    return {};
 }
 
 #endif

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/math/geometry.hpp"
+#include "engine/core/subscription.hpp"
 
 #include <future>
+
+namespace Engine {
+class SceneManager;
+}
 
 namespace Platform {
 
@@ -13,5 +18,10 @@ namespace Platform {
 /// another thread touches enough for the art of any screen while the splash is up, and the heap keeps it from then on.
 /// Nothing needs to wait for the result.
 [[nodiscard]] std::future<void> ReserveHeapForTextures(Engine::Vec2 displaySize);
+
+/// Once a scene has gone, hands what it freed back to the system, reserve included: the heap keeps whatever is freed
+/// while a screen is up, and the pages of a screen that has gone would otherwise count for as long as the game runs.
+/// The next screen's art then comes into fresh memory, behind the cloud that covers every change of screen.
+[[nodiscard]] Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes);
 
 } // namespace Platform

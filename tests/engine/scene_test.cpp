@@ -119,6 +119,25 @@ TEST_F(SceneTrees, EachCallbackReachesTheWholeSceneBeforeTheNextBegins)
     EXPECT_EQ(Runtime::Get<Script>().probes, 0);
 }
 
+// What a platform hangs on it, such as handing freed memory back, should run once a frame and only for whole scenes.
+TEST_F(SceneTrees, ScenesDestroyedInAFrameAreAnnouncedOnceWhenTheirComponentsAreGone)
+{
+    const auto first = LoadScene("[{name: A, SceneProbe: {}}]");
+    const auto second = LoadScene("[{name: B, SceneProbe: {}, children: [{name: C, SceneProbe: {}}]}]");
+    std::vector<int> probesLeft;
+    const Subscription destroyed =
+        Scenes().OnScenesDestroyed([&] { probesLeft.push_back(Runtime::Get<Script>().probes); });
+
+    ObjectNamed("C").Destroy();
+    RunFrames();
+    EXPECT_TRUE(probesLeft.empty());
+
+    Scenes().UnloadAsync(first).Forget();
+    Scenes().UnloadAsync(second).Forget();
+    RunFrames(2);
+    EXPECT_THAT(probesLeft, ElementsAre(0));
+}
+
 TEST_F(SceneTrees, AComponentWakesAndStartsOnceHoweverOftenItIsSwitched)
 {
     LoadScene("[{name: Root, active: false, children: [{name: A, SceneProbe: {}}]}]");

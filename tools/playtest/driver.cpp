@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "platform/environment.hpp"
+#include "platform/heap_reserve.hpp"
 #include "platform/sdl/offscreen_display.hpp"
 #include "platform/sdl/sdl_glyph_rasteriser.hpp"
 #include "services/save/save_service_preferences_json.hpp"
@@ -98,6 +99,7 @@ void Driver::Launch(std::string_view scene)
     _application.emplace(ports, settings);
     _unlistedSaveListener = SaveServicePreferencesJson::OnUnlistedSave().Subscribe(
         [this](const std::string& key) { NoteFault("saved under '" + key + "', which is not on the key list"); });
+    _heapHandBack = Platform::HandBackFreedHeap(Runtime::Get<SceneManager>());
     Runtime::Get<SceneManager>().Load(SceneReference(std::string(scene)));
     RunFrame();
 }
@@ -185,6 +187,7 @@ void Driver::SetDisplaySize(DisplaySize size)
 
 void Driver::Close()
 {
+    _heapHandBack.Dispose();
     _application.reset();
     _gameServices->SignOut();
     ThrowIfFaulted();

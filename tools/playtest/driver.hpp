@@ -135,6 +135,7 @@ private:
     std::optional<std::string> _fault;
     Engine::Subscription _faultListener;
     Engine::Subscription _unlistedSaveListener;
+    Engine::Subscription _heapHandBack;
     std::optional<Engine::Application> _application;
     std::uint64_t _launches = 0;
     std::int64_t _frames = 0;

@@ -179,6 +179,7 @@ void SceneManager::RunUpdates(UpdateList& list)
 
 void SceneManager::DestroyQueued()
 {
+    bool destroyedScenes = false;
     while (!_doomedObjects.empty() || !_doomedScenes.empty()) {
         for (const auto& object : std::exchange(_doomedObjects, {})) {
             if (object) {
@@ -188,8 +189,12 @@ void SceneManager::DestroyQueued()
         for (const auto& scene : std::exchange(_doomedScenes, {})) {
             if (scene) {
                 DestroyScene(*scene, Callbacks::Run);
+                destroyedScenes = true;
             }
         }
+    }
+    if (destroyedScenes) {
+        _scenesDestroyed.Notify();
     }
 }
 

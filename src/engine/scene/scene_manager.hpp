@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_reference.hpp"
 #include "engine/async/task.hpp"
+#include "engine/core/listener_list.hpp"
 #include "engine/scene/scene_object.hpp"
 
 #include <array>
@@ -68,6 +69,9 @@ public:
     /// Destroys every scene at once, the newest first. Only between frames.
     void UnloadAll(Callbacks callbacks);
 
+    /// Called at the frame's safe point once it has destroyed one scene or more, when what they held is freed.
+    Subscription OnScenesDestroyed(std::function<void()> listener) { return _scenesDestroyed.Add(std::move(listener)); }
+
 private:
     friend class Component;
     friend class SceneObject;
@@ -103,6 +107,7 @@ private:
     std::uint64_t _treeRevision = 0;
     Vec2 _worldSize{0.0F};
     Subscription _destructionPhase;
+    ListenerList<> _scenesDestroyed;
 };
 
 /// Adds a copy of a prefab as the parent's last child. `prepare` sees the copy in its place before it wakes.

@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::size_t LongestKeptSeconds = 3;
 
+/// The game plays no effects, and each voice would otherwise keep room for sending to two.
+constexpr std::array<ALCint, 3> NoEffects{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
 /// Every driver that finds no card complains on standard error, past the log. That is shown only to someone who has
 /// asked OpenAL for its messages.
 Subscription MuteDrivers()
@@ -77,7 +80,7 @@ std::unique_ptr<OpenAlSound> OpenAlSound::Open()
 std::unique_ptr<OpenAlSound> OpenAlSound::OpenQuietly()
 {
     Subscription muted = MuteDrivers();
-    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
+    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), NoEffects.data());
     muted.Dispose();
     if (!device->IsOpen()) {
         return nullptr;
@@ -92,12 +95,14 @@ void OpenAlSound::WarnOfSilence()
 
 std::unique_ptr<OpenAlSound> OpenAlSound::OpenLoopback()
 {
-    constexpr std::array<ALCint, 7> Format{ALC_FORMAT_CHANNELS_SOFT,
+    constexpr std::array<ALCint, 9> Format{ALC_FORMAT_CHANNELS_SOFT,
                                            ALC_STEREO_SOFT,
                                            ALC_FORMAT_TYPE_SOFT,
                                            ALC_FLOAT_SOFT,
                                            ALC_FREQUENCY,
                                            LoopbackSampleRate,
+                                           NoEffects[0],
+                                           NoEffects[1],
                                            0};
     auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), Format.data());
     if (!device->IsOpen()) {

@@ -14,46 +14,52 @@ Node::Node() = default;
 
 Node::Node(SourceLocation where) : _where(std::move(where)) {}
 
-Node::Node(SourceLocation where, std::string text)
-    : _kind(Kind::Scalar), _where(std::move(where)), _text(std::move(text))
-{}
+Node::Node(SourceLocation where, std::string text) : _where(std::move(where)), _value(std::move(text)) {}
 
-Node::Node(SourceLocation where, std::vector<Node> items)
-    : _kind(Kind::List), _where(std::move(where)), _items(std::move(items))
-{}
+Node::Node(SourceLocation where, std::vector<Node> items) : _where(std::move(where)), _value(std::move(items)) {}
 
-Node::Node(SourceLocation where, std::vector<Entry> entries)
-    : _kind(Kind::Map), _where(std::move(where)), _entries(std::move(entries))
-{}
+Node::Node(SourceLocation where, std::vector<Entry> entries) : _where(std::move(where)), _value(std::move(entries)) {}
 
 const std::string& Node::Text() const
 {
     if (!IsScalar()) {
         Fail(IsNull() ? "a value is missing" : "expected a single value");
     }
-    return _text;
+    return std::get<std::string>(_value);
 }
 
 const std::vector<Node>& Node::Items() const
 {
-    if (!IsList() && !IsNull()) {
+    static const std::vector<Node> None;
+    if (IsNull()) {
+        return None;
+    }
+    if (!IsList()) {
         Fail("expected a list");
     }
-    return _items;
+    return std::get<std::vector<Node>>(_value);
 }
 
 const std::vector<Node::Entry>& Node::Entries() const
 {
-    if (!IsMap() && !IsNull()) {
+    static const std::vector<Entry> None;
+    if (IsNull()) {
+        return None;
+    }
+    if (!IsMap()) {
         Fail("expected a map");
     }
-    return _entries;
+    return std::get<std::vector<Entry>>(_value);
 }
 
 const Node* Node::Find(std::string_view key) const
 {
-    const auto found = std::ranges::find_if(Entries(), [key](const Entry& entry) { return entry.key._text == key; });
-    return found == _entries.end() ? nullptr : &found->value;
+    const std::vector<Entry>& entries = Entries();
+    const auto found = std::ranges::find_if(entries, [key](const Entry& entry) {
+        const auto* text = std::get_if<std::string>(&entry.key._value);
+        return text && *text == key;
+    });
+    return found == entries.end() ? nullptr : &found->value;
 }
 
 const Node& Node::At(std::string_view key) const

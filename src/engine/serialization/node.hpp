@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,6 @@ public:
 /// have is a `ContentError`.
 class Node final {
 public:
-    enum class Kind { Null, Scalar, List, Map };
     struct Entry;
 
     Node();
@@ -34,10 +34,10 @@ public:
     Node(SourceLocation where, std::vector<Node> items);
     Node(SourceLocation where, std::vector<Entry> entries);
 
-    bool IsNull() const { return _kind == Kind::Null; }
-    bool IsScalar() const { return _kind == Kind::Scalar; }
-    bool IsList() const { return _kind == Kind::List; }
-    bool IsMap() const { return _kind == Kind::Map; }
+    bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
+    bool IsScalar() const { return std::holds_alternative<std::string>(_value); }
+    bool IsList() const { return std::holds_alternative<std::vector<Node>>(_value); }
+    bool IsMap() const { return std::holds_alternative<std::vector<Entry>>(_value); }
 
     const std::string& Text() const;
 
@@ -58,11 +58,9 @@ public:
     void Blame(FunctionRef<void()> check) const;
 
 private:
-    Kind _kind = Kind::Null;
     SourceLocation _where;
-    std::string _text;
-    std::vector<Node> _items;
-    std::vector<Entry> _entries;
+    /// One of the four shapes, and no room for the others: every value of every file that the game has read is kept.
+    std::variant<std::monostate, std::string, std::vector<Node>, std::vector<Entry>> _value;
 };
 
 struct Node::Entry {

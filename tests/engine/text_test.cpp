@@ -131,6 +131,36 @@ TEST_F(TextTest, TheGlyphCacheStaysWithinItsBudget)
     }
 }
 
+/// A display's height, and the side of the glyph pages that it gets.
+class GlyphPageTest : public TextTest, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+// Glyphs are rasterised at the size they are shown, so a display of half the height gets pages of half the side.
+TEST_P(GlyphPageTest, APageFollowsTheDisplayAndTheGlyphsFindThemselvesOnIt)
+{
+    const auto [height, side] = GetParam();
+    Display().size = {height * 9 / 16, height};
+    // Enough sizes to fill a small page's rows and start another; each write is checked against its page.
+    const TextLayout text = LayOut("abcdefghijklmnopqrstuvwxyz", {1000, 1000});
+    for (int step = 1; step <= 8; ++step) {
+        Draw(text, 0.5F * static_cast<float>(step));
+    }
+    Draw(text, 1);
+    ASSERT_FALSE(Display().calls.empty());
+    float left = 1;
+    for (const auto& call : Display().calls) {
+        for (const Vertex& vertex : call.vertices) {
+            left = std::min(left, vertex.uv.x);
+            EXPECT_LE(vertex.uv.x, 1);
+            EXPECT_LE(vertex.uv.y, 1);
+        }
+    }
+    // The first glyph of a row sits one pixel in from the page's edge.
+    EXPECT_FLOAT_EQ(left, 1 / side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, GlyphPageTest,
+                         ::testing::Values(std::pair(960.0F, 512.0F), std::pair(1920.0F, 1024.0F)));
+
 TEST_F(TextTest, AFrameThatAloneExceedsTheBudgetIsNotRasterisedAgain)
 {
     const TextLayout text = LayOut("abcdefghijklmnopqrstuvwxyz", {100, 1000});

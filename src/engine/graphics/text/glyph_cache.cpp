@@ -65,7 +65,7 @@ void GlyphCache::BeginFrame()
         _glyphs.clear();
         _shelves.clear();
         _pages.clear();
-        _nextShelfTop = PageSide;
+        _nextShelfTop = _pageSide;
     }
 }
 
@@ -73,7 +73,7 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphImage& image, int size)
 {
     const int width = image.box.width + 2 * Margin;
     const int height = image.box.height + 2 * Margin;
-    if (image.coverage.empty() || std::max(width, height) > PageSide) {
+    if (image.coverage.empty() || std::max(width, height) > SmallPageSide) {
         return {};
     }
     Shelf& shelf = ShelfFor(width, height);
@@ -84,7 +84,7 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphImage& image, int size)
 
     const Vec2 quadSize(width - 2, height - 2);
     const auto em = static_cast<float>(size);
-    const auto side = static_cast<float>(PageSide);
+    const auto side = static_cast<float>(shelf.pageSide);
     return {.texture = shelf.page,
             .area = {Vec2(image.box.x - Margin + 1, image.box.y - Margin + 1) / em, quadSize / em},
             .uv = {Vec2(cell.x + 1, cell.y + 1) / side, quadSize / side}};
@@ -98,11 +98,12 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height)
     if (found != _shelves.end()) {
         return *found;
     }
-    if (_nextShelfTop + shelfHeight > PageSide) {
-        _pages.push_back(_display.CreateTexture(PageSide, PageSide, 1));
+    if (_nextShelfTop + shelfHeight > _pageSide) {
+        _pageSide = _display.Size().y <= TallestForSmallPages ? SmallPageSide : PageSide;
+        _pages.push_back(_display.CreateTexture(_pageSide, _pageSide, 1));
         _nextShelfTop = 0;
     }
-    _shelves.push_back({_pages.back().get(), {0, _nextShelfTop, PageSide, shelfHeight}});
+    _shelves.push_back({_pages.back().get(), _pageSide, {0, _nextShelfTop, _pageSide, shelfHeight}});
     _nextShelfTop += shelfHeight;
     return _shelves.back();
 }

@@ -10,9 +10,15 @@ namespace Engine {
 /// position, and a label that grows or shrinks passes through a handful of sizes and not a new one every frame. When
 /// the pages run over their budget the cache starts afresh between two frames. The budget grows only when one frame
 /// alone needs more, as in a huge window.
+///
+/// A page's side follows the display, since glyphs are rasterised at the size they are shown: in a window of half the
+/// height a quarter of the page holds the same text.
 class GlyphCache final {
 public:
     static constexpr int PageSide = 1024;
+    static constexpr int SmallPageSide = 512;
+    /// The tallest display that takes the small pages.
+    static constexpr float TallestForSmallPages = 960;
     static constexpr std::size_t PageBudget = 4;
 
     struct Glyph {
@@ -50,6 +56,7 @@ private:
     /// A row of a page, filled from the left with glyphs of about one height.
     struct Shelf {
         ITexture* page;
+        int pageSide;
         PixelRect free;
     };
 
@@ -60,6 +67,8 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> _glyphs;
     std::vector<std::unique_ptr<ITexture>> _pages;
     std::vector<Shelf> _shelves;
+    /// The side of the last page, which its shelves fill.
+    int _pageSide = PageSide;
     int _nextShelfTop = PageSide;
     std::size_t _budget = PageBudget;
     bool _isFresh = true;

@@ -240,6 +240,10 @@ TEST_F(SqlitePreferencesTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns)
     const auto foldedCoins = [&] {
         std::filesystem::copy_file(file, alone, std::filesystem::copy_options::overwrite_existing);
         Platform::SqliteDatabase copy(alone, Platform::SqliteDatabase::Access::Shared, "");
+        // Until the first fold the table itself is only in the log.
+        if (copy.Run("SELECT name FROM sqlite_master WHERE name = 'preferences'").empty()) {
+            return -1;
+        }
         const auto rows = copy.Run("SELECT text FROM preferences WHERE key = 'coins'");
         return rows.empty() ? -1 : std::stoi(rows.front().front());
     };

@@ -20,6 +20,8 @@ function(rerudar_scenarios folder)
             string(REPLACE "--content;" "--content;${folder}/${beside}/" options "${options}")
             add_test(NAME scenario.${name} COMMAND playtest ${options} "${folder}/${script}"
                 WORKING_DIRECTORY "${workplace}")
+            # A script that needs a development build's tools skips itself in any other build.
+            set_tests_properties(scenario.${name} PROPERTIES SKIP_RETURN_CODE 77)
         endforeach()
     endforeach()
 endfunction()

@@ -64,6 +64,9 @@ int main(int count, char** words)
     try {
         Playtest::Run({words + 1, words + count});
         return EXIT_SUCCESS;
+    } catch (const Playtest::NotInThisBuild& error) {
+        std::cerr << "skipped: " << error.what() << '\n';
+        return Playtest::SkippedStatus;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,3 +1,4 @@
+#include "engine/core/version.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/label.hpp"
 #include "game/economy/bus_service.hpp"
@@ -11,8 +12,17 @@ using testing::HasSubstr;
 using testing::SizeIs;
 using namespace Quorbel::Rerudar;
 
+/// The panel of a development build; in any other build its tests are skipped.
 class DebugPanelTest : public GameTest {
 protected:
+    void SetUp() override
+    {
+        if (!Engine::IsDevelopmentBuild()) {
+            GTEST_SKIP() << "the testers' panel is only in a development build";
+        }
+        GameTest::SetUp();
+    }
+
     void Configure(Engine::Ports& ports, Engine::ApplicationSettings& settings) override
     {
         GameTest::Configure(ports, settings);
@@ -62,7 +72,13 @@ private:
     bool _developerTools = true;
 };
 
-TEST_F(DebugPanelTest, AReleaseBuildShowsNoPanelAndWiresNoButton)
+/// Whatever the build, the game as players get it.
+class PanelInAPlayersGame : public DebugPanelTest {
+protected:
+    void SetUp() override { GameTest::SetUp(); }
+};
+
+TEST_F(PanelInAPlayersGame, ShowsNoPanelAndWiresNoButton)
 {
     Start(false);
     EXPECT_FALSE(Find<DebugPanel>());

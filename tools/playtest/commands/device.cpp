@@ -1,5 +1,7 @@
+#include "engine/core/version.hpp"
 #include "engine/localization/localization.hpp"
 #include "playtest/script/command.hpp"
+#include "playtest/script/script.hpp"
 
 #include <algorithm>
 
@@ -27,7 +29,13 @@ const bool added = AddCommands({
     {"language", "CODE", SetLanguage},
     {"size", "WxH", [](Driver& driver, Arguments& arguments) { driver.SetDisplaySize(arguments.Size()); }},
     {"debug-panel", "on|off",
-     [](Driver& driver, Arguments& arguments) { driver.SetDeveloperTools(arguments.OneOf({"on", "off"}) == "on"); }},
+     [](Driver& driver, Arguments& arguments) {
+         const bool shown = arguments.OneOf({"on", "off"}) == "on";
+         if (shown && !Engine::IsDevelopmentBuild()) {
+             throw NotInThisBuild("the testers' panel is only in a development build");
+         }
+         driver.SetDeveloperTools(shown);
+     }},
 });
 
 } // namespace

@@ -113,6 +113,8 @@ void RunScript(Driver& driver, std::istream& script, std::string_view name, std:
             line = "the quit that ends the script";
             driver.Quit();
         }
+    } catch (const NotInThisBuild& error) {
+        throw NotInThisBuild(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, error.what()));
     }

@@ -62,7 +62,8 @@ void Play(const std::shared_ptr<Engine::IDevice>& device)
     };
 
     Engine::Application application(ports, settings);
-    const Engine::Subscription handBack = Platform::HandBackFreedHeap(Engine::Runtime::Get<Engine::SceneManager>());
+    const Engine::Subscription handBack =
+        Platform::HandBackFreedHeap(Engine::Runtime::Get<Engine::SceneManager>(), *window);
     // The scene takes longer to load than the window took to open: the window shows its background meanwhile.
     Platform::RunMainLoop(application, *window, [&] {
         window->SetIcon(Engine::Sprite::Load("brand/window_icon").ReadPixels());

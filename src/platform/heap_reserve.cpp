@@ -1,5 +1,6 @@
 #include "platform/heap_reserve.hpp"
 
+#include "engine/ports/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 #include <memory>
@@ -9,6 +10,12 @@
 #endif
 
 namespace Platform {
+namespace {
+
+/// A display this tall or less loads its art at half resolution.
+constexpr float TallestForHalvedArt = 960;
+
+} // namespace
 
 #ifdef __GLIBC__
 
@@ -16,7 +23,6 @@ std::future<void> ReserveHeapForTextures(Engine::Vec2 displaySize)
 {
     constexpr std::size_t MemoryPage = 4096;
     constexpr std::size_t MiB = 1 << 20;
-    constexpr float TallestForHalvedArt = 960;
     const std::size_t size = (displaySize.y <= TallestForHalvedArt ? 40 : 112) * MiB;
 
     // Large blocks come from the heap like any other, and what is freed stays there.
@@ -34,9 +40,13 @@ std::future<void> ReserveHeapForTextures(Engine::Vec2 displaySize)
     });
 }
 
-Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes)
+Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes, const Engine::IDisplay& display)
 {
-    return scenes.OnScenesDestroyed([] { malloc_trim(0); });
+    return scenes.OnScenesDestroyed([&display] {
+        if (display.Size().y <= TallestForHalvedArt) {
+            malloc_trim(0);
+        }
+    });
 }
 
 #else
@@ -46,7 +56,7 @@ std::future<void> ReserveHeapForTextures(Engine::Vec2)
     return std::async(std::launch::deferred, [] {});
 }
 
-Engine::Subscription HandBackFreedHeap(Engine::SceneManager&)
+Engine::Subscription HandBackFreedHeap(Engine::SceneManager&, const Engine::IDisplay&)
 {
     return {};
 }

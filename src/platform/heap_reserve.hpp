@@ -6,8 +6,9 @@
 #include <future>
 
 namespace Engine {
+class IDisplay;
 class SceneManager;
-}
+} // namespace Engine
 
 namespace Platform {
 
@@ -19,9 +20,11 @@ namespace Platform {
 /// Nothing needs to wait for the result.
 [[nodiscard]] std::future<void> ReserveHeapForTextures(Engine::Vec2 displaySize);
 
-/// Once a scene has gone, hands what it freed back to the system, reserve included: the heap keeps whatever is freed
-/// while a screen is up, and the pages of a screen that has gone would otherwise count for as long as the game runs.
-/// The next screen's art then comes into fresh memory, behind the cloud that covers every change of screen.
-[[nodiscard]] Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes);
+/// Once a scene has gone, hands what it freed back to the system, reserve included, while the display loads its art at
+/// half resolution: the heap keeps whatever is freed, and the pages of a screen that has gone would otherwise count for
+/// as long as the game runs. The next screen's art then comes into fresh memory, which costs a few milliseconds behind
+/// the cloud that covers every change of screen. Art at full resolution is four times as large, and would take several
+/// frames' time there, so a taller display keeps what the heap holds. The display must outlive the subscription.
+[[nodiscard]] Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes, const Engine::IDisplay& display);
 
 } // namespace Platform

@@ -99,7 +99,7 @@ void Driver::Launch(std::string_view scene)
     _application.emplace(ports, settings);
     _unlistedSaveListener = SaveServicePreferencesJson::OnUnlistedSave().Subscribe(
         [this](const std::string& key) { NoteFault("saved under '" + key + "', which is not on the key list"); });
-    _heapHandBack = Platform::HandBackFreedHeap(Runtime::Get<SceneManager>());
+    _heapHandBack = Platform::HandBackFreedHeap(Runtime::Get<SceneManager>(), *_display);
     Runtime::Get<SceneManager>().Load(SceneReference(std::string(scene)));
     RunFrame();
 }

@@ -22,9 +22,10 @@ namespace Platform {
 
 /// Once a scene has gone, hands what it freed back to the system, reserve included, while the display loads its art at
 /// half resolution: the heap keeps whatever is freed, and the pages of a screen that has gone would otherwise count for
-/// as long as the game runs. The next screen's art then comes into fresh memory, which costs a few milliseconds behind
-/// the cloud that covers every change of screen. Art at full resolution is four times as large, and would take several
-/// frames' time there, so a taller display keeps what the heap holds. The display must outlive the subscription.
+/// as long as the game runs. The trim takes under a millisecond, three at most, in the frame that destroyed the scene,
+/// and the next screen's art then comes into fresh memory, a few milliseconds more. Art at full resolution is four
+/// times as large, and would take several frames' time, so a taller display keeps what the heap holds. The display
+/// must outlive the subscription.
 [[nodiscard]] Engine::Subscription HandBackFreedHeap(Engine::SceneManager& scenes, const Engine::IDisplay& display);
 
 } // namespace Platform

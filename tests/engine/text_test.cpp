@@ -161,6 +161,20 @@ TEST_P(GlyphPageTest, APageFollowsTheDisplayAndTheGlyphsFindThemselvesOnIt)
 INSTANTIATE_TEST_SUITE_P(Displays, GlyphPageTest,
                          ::testing::Values(std::pair(960.0F, 512.0F), std::pair(1920.0F, 1024.0F)));
 
+// The small pages' side bounds a glyph only in a display that takes small pages.
+TEST_F(TextTest, ATallDisplayKeepsAGlyphLargerThanASmallPage)
+{
+    Display().size = {1080, 1920};
+    const TextLayout text = LayOut("a", {1000, 1000});
+    Draw(text, 30, {.outlineWidth = text.FontSize()});
+    std::size_t vertices = 0;
+    for (const auto& call : Display().calls) {
+        vertices += call.vertices.size();
+    }
+    // The glyph is one quad, 6 vertices; its outline, clipped to the text's box, comes on top.
+    EXPECT_GT(vertices, 6U) << "the outline is left out";
+}
+
 TEST_F(TextTest, AFrameThatAloneExceedsTheBudgetIsNotRasterisedAgain)
 {
     const TextLayout text = LayOut("abcdefghijklmnopqrstuvwxyz", {100, 1000});

@@ -73,7 +73,7 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphImage& image, int size)
 {
     const int width = image.box.width + 2 * Margin;
     const int height = image.box.height + 2 * Margin;
-    if (image.coverage.empty() || std::max(width, height) > SmallPageSide) {
+    if (image.coverage.empty() || std::max(width, height) > NewPageSide()) {
         return {};
     }
     Shelf& shelf = ShelfFor(width, height);
@@ -90,6 +90,11 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphImage& image, int size)
             .uv = {Vec2(cell.x + 1, cell.y + 1) / side, quadSize / side}};
 }
 
+int GlyphCache::NewPageSide() const
+{
+    return _display.Size().y <= TallestForSmallPages ? SmallPageSide : PageSide;
+}
+
 GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height)
 {
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
@@ -98,8 +103,9 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height)
     if (found != _shelves.end()) {
         return *found;
     }
-    if (_nextShelfTop + shelfHeight > _pageSide) {
-        _pageSide = _display.Size().y <= TallestForSmallPages ? SmallPageSide : PageSide;
+    // A page made before the display grew may be narrower than the glyph.
+    if (_nextShelfTop + shelfHeight > _pageSide || width > _pageSide) {
+        _pageSide = NewPageSide();
         _pages.push_back(_display.CreateTexture(_pageSide, _pageSide, 1));
         _nextShelfTop = 0;
     }

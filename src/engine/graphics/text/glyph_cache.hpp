@@ -61,6 +61,8 @@ private:
     };
 
     Glyph Store(const GlyphImage& image, int size);
+    /// The side of a page made now; a glyph larger than that is left out.
+    int NewPageSide() const;
     Shelf& ShelfFor(int width, int height);
 
     IDisplay& _display;

@@ -48,8 +48,12 @@ std::optional<std::string> SqlitePreferences::ReadCommitted(std::string_view key
 
 void SqlitePreferences::Write(std::string_view key, std::string text)
 {
-    if (Read(key) != text) {
-        _pending.insert_or_assign(std::string(key), std::move(text));
+    // Compared in place, without a copy: a tap writes the balance every time.
+    if (const auto pending = _pending.find(key); pending != _pending.end()) {
+        pending->second = std::move(text);
+    } else if (const auto committed = _committed.find(key);
+               committed == _committed.end() || committed->second != text) {
+        _pending.emplace(std::string(key), std::move(text));
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/serialization/json/value.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace Engine::Json {
@@ -28,8 +30,13 @@ void Writer::WriteReal(Number value)
     } else if (std::isinf(value)) {
         String(value > 0 ? "Infinity" : "-Infinity");
     } else {
-        const std::string shortest = fmt::format("{}", value);
-        Literal(shortest.find_first_of(".e") == std::string::npos ? shortest + ".0" : shortest);
+        fmt::memory_buffer shortest;
+        fmt::format_to(std::back_inserter(shortest), "{}", value);
+        const std::string_view digits(shortest.data(), shortest.size());
+        Literal(digits);
+        if (digits.find_first_of(".e") == std::string_view::npos) {
+            _text += ".0";
+        }
     }
 }
 
@@ -45,6 +52,15 @@ void Writer::Real(double value)
 
 void Writer::String(std::string_view value)
 {
+    // Most texts are keys and names, which need neither escapes nor a check of their encoding.
+    const bool isPlain =
+        std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (isPlain) {
+        Literal("\"");
+        _text.append(value);
+        _text += '"';
+        return;
+    }
     try {
         Literal(nlohmann::json(value).dump());
     } catch (const nlohmann::json::type_error&) {

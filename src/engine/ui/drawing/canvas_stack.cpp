@@ -26,11 +26,13 @@ CanvasStack::CanvasStack() : _regions(1)
 Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
 {
     Layout::ForceAll();
-    Refresh();
-    // The regions lie side by side and are read first, so the items of a hidden or unpressable region cost nothing.
+    RebuildIfStale();
+    // Only the regions of what is looked at are read, front first, and the items of a hidden or unpressable region
+    // cost nothing more.
+    StartReading();
     const auto hit = std::ranges::find_if(_pressables | std::views::reverse, [&](std::size_t index) {
         const Item& item = _items[index];
-        const Region& region = _regions[item.place.region];
+        const Region& region = Read(item.place.region);
         if (!region.shown || !region.appearance.takesPresses || !region.appearance.clip.Contains(point)) {
             return false;
         }
@@ -50,22 +52,47 @@ Ref<SceneObject> CanvasStack::HitTest(Vec2 point)
 
 void CanvasStack::Refresh()
 {
+    RebuildIfStale();
+    StartReading();
+    for (std::size_t index = 1; index < _regions.size(); ++index) {
+        Read(index);
+    }
+}
+
+void CanvasStack::RebuildIfStale()
+{
     const std::uint64_t revision = Runtime::Get<SceneManager>().TreeRevision();
     if (std::exchange(_treeRevision, revision) != revision) {
         Rebuild();
     }
-    _regions.front().appearance.clip = {Vec2(0.0F), Runtime::Get<Viewport>().Size()};
-    for (Region& region : std::span(_regions).subspan(1)) {
-        const Region& outer = _regions[region.outer];
-        region.appearance = outer.appearance;
-        // Below an inactive object nothing is shown, and its items need not be looked at one by one.
-        region.shown = outer.shown && region.owner->Object().IsActiveInHierarchy();
-        if (!region.modifier) {
-            region.shown = region.shown && region.owner->IsEnabled();
-        } else if (region.shown && region.owner->IsActiveAndEnabled()) {
-            region.modifier->Modify(region.appearance);
-        }
+}
+
+void CanvasStack::StartReading()
+{
+    ++_reading;
+    Region& whole = _regions.front();
+    whole.appearance.clip = {Vec2(0.0F), Runtime::Get<Viewport>().Size()};
+    whole.reading = _reading;
+}
+
+const CanvasStack::Region& CanvasStack::Read(std::size_t index)
+{
+    Region& region = _regions[index];
+    if (region.reading == _reading) {
+        return region;
     }
+    // An outer region comes first in the list, so that this ends at the whole canvas.
+    const Region& outer = Read(region.outer);
+    region.reading = _reading;
+    region.appearance = outer.appearance;
+    // Below an inactive object nothing is shown, and its items need not be looked at one by one.
+    region.shown = outer.shown && region.owner->Object().IsActiveInHierarchy();
+    if (!region.modifier) {
+        region.shown = region.shown && region.owner->IsEnabled();
+    } else if (region.shown && region.owner->IsActiveAndEnabled()) {
+        region.modifier->Modify(region.appearance);
+    }
+    return region;
 }
 
 const CanvasStack::Region* CanvasStack::ShownRegion(const Item& item) const

@@ -41,6 +41,8 @@ private:
         std::size_t outer = 0;
         Appearance appearance;
         bool shown = true;
+        /// The reading that `appearance` and `shown` are of.
+        std::uint64_t reading = 0;
     };
 
     struct Place {
@@ -57,7 +59,12 @@ private:
         Ref<PointerHandler> handler;
     };
 
+    /// Reads every region anew.
     void Refresh();
+    void RebuildIfStale();
+    /// Begins a new reading of the regions, which `Read` then does one region at a time, outer regions first.
+    void StartReading();
+    const Region& Read(std::size_t index);
     /// The region of the item when it is to be drawn or pressed now, else none.
     const Region* ShownRegion(const Item& item) const;
     void Rebuild();
@@ -70,6 +77,7 @@ private:
     /// The handlers and the graphics that take presses, front last: all that a hit test looks at.
     std::vector<std::size_t> _pressables;
     std::uint64_t _treeRevision = 0;
+    std::uint64_t _reading = 0;
     Subscription _painter;
 };
 

@@ -89,6 +89,36 @@ TEST_F(DrawListTest, NestedClipsCutARotatedShapeAndItsTexture)
     }
 }
 
+TEST_F(DrawListTest, SpreadLoadsTakeAPageAFrameAndLeaveOutWhatWaitsForItsOwn)
+{
+    const Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
+    const std::array sprites{Sprite::FromBitmap("spread/first", white), Sprite::FromBitmap("spread/second", white),
+                             Sprite::FromBitmap("spread/third", white)};
+    const auto drawn = [&](std::span<const Sprite> some) {
+        display.calls.clear();
+        list.Begin();
+        for (const Sprite& sprite : some) {
+            DrawSprite(list, {.color = {1, 1, 1, 1}}, sprite, {{0, 0}, {4, 4}});
+        }
+        list.Submit();
+        return display.calls.size();
+    };
+    const int before = display.liveTextures;
+
+    list.SpreadLoads(true);
+    EXPECT_EQ(drawn(std::span(sprites).first(2)), 1U);
+    EXPECT_TRUE(list.LeftOut());
+    EXPECT_EQ(display.liveTextures, before + 1);
+    EXPECT_EQ(drawn(std::span(sprites).first(2)), 2U);
+    EXPECT_FALSE(list.LeftOut());
+
+    // Loaded pages are drawn whatever the frame has loaded, and without spreading a frame loads all that it needs.
+    list.SpreadLoads(false);
+    EXPECT_EQ(drawn(sprites), 3U);
+    EXPECT_FALSE(list.LeftOut());
+    EXPECT_EQ(display.liveTextures, before + 3);
+}
+
 TEST_F(DrawListTest, ASectorSweepsEitherWayFromItsStart)
 {
     const Rect area{{0, 0}, {100, 100}};

@@ -9,19 +9,26 @@ using namespace Engine;
 
 class CheckedTexture final : public ITexture {
 public:
-    CheckedTexture(int width, int height, int& live) : _width(width), _height(height), _live(live) { ++_live; }
+    CheckedTexture(int width, int height, int levels, int& live)
+        : _width(width), _height(height), _levels(levels), _live(live)
+    {
+        ++_live;
+    }
     ~CheckedTexture() override { --_live; }
 
     void Write(int level, PixelRect region, std::span<const std::uint8_t> pixels) override
     {
         EXPECT_LE(region.x + region.width, _width >> level);
         EXPECT_LE(region.y + region.height, _height >> level);
+        EXPECT_LT(level, _levels);
         EXPECT_EQ(std::ssize(pixels), region.width * region.height * Bitmap::BytesPerPixel);
     }
+    int Levels() const override { return _levels; }
 
 private:
     int _width;
     int _height;
+    int _levels;
     int& _live;
 };
 
@@ -50,9 +57,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<ITexture> RecordingDisplay::CreateTexture(int width, int height, int)
+std::unique_ptr<ITexture> RecordingDisplay::CreateTexture(int width, int height, int levels)
 {
-    return std::make_unique<CheckedTexture>(width, height, liveTextures);
+    return std::make_unique<CheckedTexture>(width, height, levels, liveTextures);
 }
 
 void RecordingDisplay::DrawTriangles(const ITexture* texture, BlendMode blend, std::span<const Vertex> vertices)

@@ -61,12 +61,22 @@ Vec2 Atlas::PageSize(int page) const
 const ITexture& Atlas::Texture(int page, IDisplay& display, float canvasScale)
 {
     LoadedPage& loaded = _loaded[page];
-    const int firstLevel = canvasScale <= 0.5F && !loaded.isCoarse ? 1 : 0;
-    if (!loaded.texture || loaded.firstLevel > firstLevel) {
-        loaded.texture = Upload(page, firstLevel, display);
-        loaded.firstLevel = firstLevel;
+    if (NeedsLoading(page, canvasScale)) {
+        loaded.firstLevel = FirstLevelFor(page, canvasScale);
+        loaded.texture = Upload(page, loaded.firstLevel, display);
     }
     return *loaded.texture;
+}
+
+bool Atlas::NeedsLoading(int page, float canvasScale) const
+{
+    const LoadedPage& loaded = _loaded[page];
+    return !loaded.texture || loaded.firstLevel > FirstLevelFor(page, canvasScale);
+}
+
+int Atlas::FirstLevelFor(int page, float canvasScale) const
+{
+    return canvasScale <= 0.5F && !_loaded[page].isCoarse ? 1 : 0;
 }
 
 std::unique_ptr<ITexture> Atlas::Upload(int page, int firstLevel, IDisplay& display) const
@@ -84,7 +94,8 @@ std::unique_ptr<ITexture> Atlas::Upload(int page, int firstLevel, IDisplay& disp
     const AtlasFile::Page first = full.AtLevel(firstLevel);
     const int levels = AtlasFile::Levels - firstLevel;
     auto texture = display.CreateTexture(first.width, first.height, levels);
-    for (int level = 0; level < levels; ++level) {
+    // The levels are stored one after the other, so those after the last one kept are not read at all.
+    for (int level = 0; level < texture->Levels(); ++level) {
         const AtlasFile::Page size = first.AtLevel(level);
         AtlasFile::ReadPixels(in, size, [&](int firstRow, int rows, std::span<const std::uint8_t> pixels) {
             texture->Write(level, {0, firstRow, size.width, rows}, pixels);

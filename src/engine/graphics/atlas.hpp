@@ -27,6 +27,8 @@ public:
     /// A canvas shown at half size or less has no use for the full resolution, which is three quarters of the memory.
     /// The page is then loaded without it, and loaded again if the canvas grows. Pages of coarse sprites keep it.
     const ITexture& Texture(int page, IDisplay& display, float canvasScale);
+    /// Whether `Texture` would load the page first.
+    bool NeedsLoading(int page, float canvasScale) const;
     Bitmap ReadPixels(const AtlasFile::Entry& entry) const;
 
 private:
@@ -36,6 +38,7 @@ private:
         bool isCoarse = false;
     };
 
+    int FirstLevelFor(int page, float canvasScale) const;
     std::unique_ptr<ITexture> Upload(int page, int firstLevel, IDisplay& display) const;
 
     std::string _name;

@@ -94,6 +94,18 @@ void DrawList::Begin()
 {
     _clips.assign(1, {{0, 0}, _display.Size()});
     _batchCount = 0;
+    _hasLoaded = false;
+    _leftOut = false;
+}
+
+bool DrawList::MayLoad()
+{
+    if (_spreadsLoads && _hasLoaded) {
+        _leftOut = true;
+        return false;
+    }
+    _hasLoaded = true;
+    return true;
 }
 
 int DrawList::Submit()

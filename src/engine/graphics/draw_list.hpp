@@ -38,6 +38,14 @@ public:
     float CanvasScale() const { return _canvasScale; }
     void SetCanvasScale(float scale) { _canvasScale = scale; }
 
+    /// While loads are spread, a frame loads one new page of art at most, and leaves out what needs another: a page
+    /// can take several milliseconds, and a screen that nobody sees yet may need a few.
+    void SpreadLoads(bool spread) { _spreadsLoads = spread; }
+    /// Whether a drawer may load a page in this frame; it leaves its shape out otherwise.
+    bool MayLoad();
+    /// Whether a shape was left out of this frame, or of the last one once it is over, for want of its page.
+    bool LeftOut() const { return _leftOut; }
+
     /// Forgets the last frame and clips to the display.
     void Begin();
     /// Draws what was collected, and returns the number of draw calls that took.
@@ -76,6 +84,9 @@ private:
 
     IDisplay& _display;
     float _canvasScale = 1;
+    bool _spreadsLoads = false;
+    bool _hasLoaded = false;
+    bool _leftOut = false;
     std::vector<Bounds> _clips;
     /// Only the first `_batchCount` belong to this frame; the rest keep their memory for the next.
     std::vector<Batch> _batches;

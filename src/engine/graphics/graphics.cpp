@@ -27,6 +27,7 @@ void Graphics::DrawFrame()
     _painters.ForEach([this](const auto& paint) { paint(_list); });
     _display->Clear(_background);
     _drawCalls = _list.Submit();
+    ++_framesDrawn;
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/core/listener_list.hpp"
 #include "engine/graphics/draw_list.hpp"
 
+#include <cstdint>
+
 namespace Engine {
 
 class TextLayout;
@@ -30,6 +32,13 @@ public:
     /// Those of the last frame that was drawn.
     int DrawCalls() const { return _drawCalls; }
 
+    /// For frames behind a cover: the art they newly need is loaded a page a frame rather than all in the first.
+    void SpreadLoads(bool spread) { _list.SpreadLoads(spread); }
+    /// Whether the last frame drawn left out something whose page it could not load yet.
+    bool LeftOutArt() const { return _list.LeftOut(); }
+    /// Frames may go undrawn, while minimised or in a run that is not watched.
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
+
 private:
     void DrawFrame();
 
@@ -39,6 +48,7 @@ private:
     ListenerList<std::function<void(DrawList&)>> _painters;
     Color _background{0, 0, 0, 1};
     int _drawCalls = 0;
+    std::uint64_t _framesDrawn = 0;
     Subscription _drawPhase;
 };
 

@@ -130,6 +130,11 @@ const ITexture& Sprite::Texture(IDisplay& display, float canvasScale) const
     return _atlas->Texture(_entry->page, display, canvasScale);
 }
 
+bool Sprite::NeedsLoading(float canvasScale) const
+{
+    return _atlas->NeedsLoading(_entry->page, canvasScale);
+}
+
 Bitmap Sprite::ReadPixels() const
 {
     return _atlas->ReadPixels(*_entry);

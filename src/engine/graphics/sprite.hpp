@@ -54,6 +54,8 @@ public:
 
     // These two need a sprite that is not empty.
     const ITexture& Texture(IDisplay& display, float canvasScale = 1) const;
+    /// Whether `Texture` would load its page first.
+    bool NeedsLoading(float canvasScale = 1) const;
     Bitmap ReadPixels() const;
 
 private:

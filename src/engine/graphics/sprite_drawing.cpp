@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -25,9 +26,16 @@ Rect UvOf(const Sprite& sprite, const Rect& part)
     return {whole.position + part.position * whole.size, part.size * whole.size};
 }
 
-const ITexture* TextureOf(const DrawList& list, const Sprite& sprite)
+/// No texture draws plain, and none at all leaves the shape out of the frame, whose loads are spread.
+std::optional<const ITexture*> TextureOf(DrawList& list, const Sprite& sprite)
 {
-    return sprite ? &sprite.Texture(list.Display(), list.CanvasScale()) : nullptr;
+    if (!sprite) {
+        return nullptr;
+    }
+    if (sprite.NeedsLoading(list.CanvasScale()) && !list.MayLoad()) {
+        return std::nullopt;
+    }
+    return &sprite.Texture(list.Display(), list.CanvasScale());
 }
 
 Quad Crossing(const Sprite& sprite, const Strip& column, const Strip& row)
@@ -77,8 +85,11 @@ Vec2 RimAt(float turns)
 
 void DrawSprite(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& part)
 {
-    if (list.Shows(brush, area)) {
-        list.AddQuads(TextureOf(list, sprite), brush, std::array{Quad{area, UvOf(sprite, part)}});
+    if (!list.Shows(brush, area)) {
+        return;
+    }
+    if (const auto texture = TextureOf(list, sprite)) {
+        list.AddQuads(*texture, brush, std::array{Quad{area, UvOf(sprite, part)}});
     }
 }
 
@@ -107,7 +118,9 @@ void DrawSliced(DrawList& list, const Brush& brush, const Sprite& sprite, const 
             }
         }
     }
-    list.AddQuads(TextureOf(list, sprite), brush, std::span(quads).first(count));
+    if (const auto texture = TextureOf(list, sprite)) {
+        list.AddQuads(*texture, brush, std::span(quads).first(count));
+    }
 }
 
 void DrawTiled(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, const Rect& tiles)
@@ -116,10 +129,13 @@ void DrawTiled(DrawList& list, const Brush& brush, const Sprite& sprite, const R
     if (!countable || !list.Shows(brush, area)) {
         return;
     }
-    const ITexture* texture = TextureOf(list, sprite);
+    const auto texture = TextureOf(list, sprite);
+    if (!texture) {
+        return;
+    }
     std::array<Quad, 64> quads{};
     std::size_t count = 0;
-    const auto flush = [&] { list.AddQuads(texture, brush, std::span(quads).first(std::exchange(count, 0))); };
+    const auto flush = [&] { list.AddQuads(*texture, brush, std::span(quads).first(std::exchange(count, 0))); };
     ForEachTileStrip(area, tiles, 1, [&](const Strip& row) {
         ForEachTileStrip(area, tiles, 0, [&](const Strip& column) {
             if (count == quads.size()) {
@@ -134,6 +150,10 @@ void DrawTiled(DrawList& list, const Brush& brush, const Sprite& sprite, const R
 void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const Rect& area, float start, float sweep)
 {
     if (sweep == 0 || !list.Shows(brush, area)) {
+        return;
+    }
+    const auto texture = TextureOf(list, sprite);
+    if (!texture) {
         return;
     }
     sweep = std::clamp(sweep, -1.0F, 1.0F);
@@ -155,7 +175,7 @@ void DrawSector(DrawList& list, const Brush& brush, const Sprite& sprite, const 
         }
     }
     add(RimAt(to));
-    list.AddFan(TextureOf(list, sprite), brush, std::span(fan).first(count));
+    list.AddFan(*texture, brush, std::span(fan).first(count));
 }
 
 } // namespace Engine

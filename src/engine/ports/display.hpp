@@ -43,6 +43,9 @@ public:
 
     /// Level 0 is the full resolution, and each further level has half that of the one before.
     virtual void Write(int level, PixelRect region, std::span<const std::uint8_t> pixels) = 0;
+    /// The levels it keeps, from 0, which may be fewer than it was made with: writes to the others are dropped, and
+    /// need not be made.
+    virtual int Levels() const = 0;
 };
 
 /// The surface the game is drawn on. Everything here is in pixels, from the top left corner.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/graphics/graphics.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -14,9 +15,35 @@ struct CloudState {
     bool CloudsInProgress = false;
 };
 
+/// Most frames that the cloud waits, behind it, for what the arriving screen shows.
+constexpr int MostFramesForArt = 30;
+
 CloudState& Clouds()
 {
     return Engine::Runtime::Get<CloudState>();
+}
+
+/// While the cloud covers the view, the screens beneath load their art a page a frame, which would otherwise come all
+/// in the frame that first shows a screen.
+void SpreadLoads(bool spread)
+{
+    if (auto* graphics = Engine::Runtime::Find<Engine::Graphics>()) {
+        graphics->SpreadLoads(spread);
+    }
+}
+
+/// Waits until the arriving screen has been drawn whole, in a game whose frames are drawn.
+Task<> AwaitArt(Engine::CancellationToken token)
+{
+    const auto* graphics = Engine::Runtime::Find<Engine::Graphics>();
+    if (!graphics || graphics->FramesDrawn() == 0) {
+        co_return;
+    }
+    const std::uint64_t drawnBefore = graphics->FramesDrawn();
+    for (int frame = 0; frame < MostFramesForArt && (graphics->FramesDrawn() == drawnBefore || graphics->LeftOutArt());
+         ++frame) {
+        co_await NextFrame(token);
+    }
 }
 
 /// Starts every handler, and gives the task of the last.
@@ -61,6 +88,11 @@ bool VisualCloudsBlocker::IsBlocking() const
     return blocker->IsActiveSelf();
 }
 
+void VisualCloudsBlocker::OnDestroy()
+{
+    SpreadLoads(false);
+}
+
 void VisualCloudsBlocker::Awake()
 {
     Add(OnCloudIn().Add([this] { return BlockView(); }));
@@ -74,12 +106,15 @@ Task<> VisualCloudsBlocker::BlockView()
     Log::Info("CLOUD IN");
     _anim->SetTrigger("In");
     co_await Delay(std::chrono::milliseconds(_inDelayMS), Lifetime());
+    SpreadLoads(true);
     Clouds().CloudsInProgress = false;
 }
 
 Task<> VisualCloudsBlocker::UnBlockView()
 {
     Clouds().CloudsInProgress = true;
+    co_await AwaitArt(Lifetime());
+    SpreadLoads(false);
     Log::Info("CLOUD OUT");
     _anim->SetTrigger("Out");
     co_await Delay(std::chrono::milliseconds(_outDelayMS), Lifetime());

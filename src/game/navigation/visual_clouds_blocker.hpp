@@ -34,6 +34,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 
     Task<> BlockView();
     Task<> UnBlockView();

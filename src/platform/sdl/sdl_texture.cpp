@@ -30,7 +30,7 @@ SdlPtr<SDL_Texture> Create(SDL_Renderer& renderer, int width, int height)
 } // namespace
 
 SdlTexture::SdlTexture(SDL_Renderer& renderer, int width, int height, int levels)
-    : _hasLevels(levels > 1 && RunsOnOpenGl(renderer))
+    : _hasLevels(levels > 1 && RunsOnOpenGl(renderer)), _levels(_hasLevels ? levels : 1)
 {
     if (!_hasLevels) {
         _texture = Create(renderer, width, height);

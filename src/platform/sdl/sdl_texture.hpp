@@ -14,9 +14,11 @@ public:
     SDL_Texture* Handle() const { return _texture.get(); }
 
     void Write(int level, Engine::PixelRect region, std::span<const std::uint8_t> pixels) override;
+    int Levels() const override { return _levels; }
 
 private:
     bool _hasLevels;
+    int _levels;
     SdlPtr<SDL_Texture> _texture;
 };
 

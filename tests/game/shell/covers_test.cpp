@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/game_test.hpp"
 #include "game/navigation/move_behind_cloud.hpp"
@@ -102,6 +103,35 @@ TEST_F(CoversTest, TheCloudTakesPressesFromTheStartOfACoverToTheEndOfTheUncover)
     Finish(uncover);
     EXPECT_TRUE(PressGetsThrough());
     EXPECT_FALSE(VisualCloudsBlocker::CloudsInProgress());
+}
+
+TEST_F(CoversTest, BehindTheCloudArtComesAPageAFrameAndTheCloudLeavesOnceAllOfItIsDrawn)
+{
+    Scenes().Load(Engine::SceneReference("scenes/shell/cloud"));
+    Finish(VisualCloudsBlocker::Cover());
+    DrawFrame();
+    const Engine::Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
+    for (const char* name : {"behind/first", "behind/second", "later/first", "later/second"}) {
+        Engine::Sprite::Provide(Engine::Sprite::FromBitmap(name, white));
+    }
+    LoadScene(R"([{name: Arriving, rect: {anchor: stretch}, Canvas: {}, children: [
+        {name: First, rect: {size: 100}, Image: {_sprite: behind/first}},
+        {name: Second, rect: {size: 100}, Image: {_sprite: behind/second}}]}])");
+    const int before = Display().liveTextures;
+
+    const Task<> uncover = VisualCloudsBlocker::Uncover();
+    DrawFrame();
+    EXPECT_EQ(Display().liveTextures, before + 1);
+    DrawFrame();
+    EXPECT_EQ(Display().liveTextures, before + 2);
+    Finish(uncover);
+
+    // In the open, a frame loads all that it shows.
+    LoadScene(R"([{name: Later, rect: {anchor: stretch}, Canvas: {}, children: [
+        {name: First, rect: {size: 100}, Image: {_sprite: later/first}},
+        {name: Second, rect: {size: 100}, Image: {_sprite: later/second}}]}])");
+    DrawFrame();
+    EXPECT_EQ(Display().liveTextures, before + 4);
 }
 
 TEST_F(CoversTest, AMoveWorksBehindTheCloudAndUncoversTheScreenThatStayedWhenTheNextNeverArrives)

@@ -61,6 +61,34 @@ TEST_F(BalanceTest, TheFilesWinOverTheCoefficientsUnlessTheyAreMalformed)
     }
 }
 
+TEST_F(BalanceTest, TablesPreparedOverTwoFramesAreThoseReadAtOnceAndAreRebakedAlike)
+{
+    const std::string coins = R"("Coins":[[[1,2],[3,4],[5,6]],[[7,8],[9,10],[11,12]]])";
+    WriteContentFile("cps.json", R"({"Coins":[[[0]]],"Gems":[[[0]]]})");
+    const struct {
+        std::string prices;
+        float price;
+        bool rebaked;
+    } cases[] = {{"{" + coins + R"(,"Gems":[[[0]]]})", 9, false},
+                 {"{" + coins + "}", 18.8F, true},
+                 {R"({"Coins":[]})", 18.8F, true}};
+    for (const auto& [prices, price, rebaked] : cases) {
+        SCOPED_TRACE(prices);
+        WriteContentFile("prices.json", prices);
+        const auto home = Load<Balancer>("home");
+        const std::size_t logged = Logged().size();
+        Finish(home->TablesHolder().PrepareTables());
+        EXPECT_EQ(home->GetPrice(1, 1, 0), price);
+        EXPECT_EQ(home->TablesHolder().Tables(), Load<Balancer>("home")->TablesHolder().Tables());
+        const std::vector<std::string> since(Logged().begin() + static_cast<std::ptrdiff_t>(logged), Logged().end());
+        if (rebaked) {
+            EXPECT_THAT(since, Contains(HasSubstr("Trying rebake")));
+        } else {
+            EXPECT_THAT(since, Not(Contains(HasSubstr("Trying rebake"))));
+        }
+    }
+}
+
 TEST_F(BalanceTest, AFailedBakeKeepsTheCurrenciesBeforeIt)
 {
     for (const std::string faulty : {"{Money: coins, BuildedData: [rich]}", "{Money: tickets}"}) {

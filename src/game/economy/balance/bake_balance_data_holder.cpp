@@ -3,6 +3,7 @@
 #include "engine/assets/asset_type.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace Quorbel::Rerudar {
 namespace {
@@ -37,17 +38,47 @@ ENGINE_REGISTER_ASSET(BakeBalanceDataHolder);
 const BakedBalance& BakeBalanceDataHolder::Tables()
 {
     if (!_tables) {
-        _tables = LoadBakedData();
+        _tables = LoadBakedData([this] { return ReadBakedData(); });
     }
     return *_tables;
 }
 
-BakedBalance BakeBalanceDataHolder::ReadBakedData() const
+Task<> BakeBalanceDataHolder::PrepareTables()
+{
+    if (_tables) {
+        co_return;
+    }
+    // Each file is parsed in a frame of its own, which halves the longest frame.
+    std::optional<BalanceTables> incomes;
+    try {
+        RequireFiles();
+        incomes = ParseBalanceTables(_cpsAsset->Text());
+    } catch (const std::exception&) {
+        Tables();
+        co_return;
+    }
+    co_await NextFrame();
+    if (!_tables) {
+        _tables =
+            LoadBakedData([&] { return Checked({std::move(*incomes), ParseBalanceTables(_priceAsset->Text())}); });
+    }
+}
+
+void BakeBalanceDataHolder::RequireFiles() const
 {
     if (!_cpsAsset || !_priceAsset) {
         throw std::runtime_error("_cpsAsset or _priceAsset is not set");
     }
-    BakedBalance tables{ParseBalanceTables(_cpsAsset->Text()), ParseBalanceTables(_priceAsset->Text())};
+}
+
+BakedBalance BakeBalanceDataHolder::ReadBakedData() const
+{
+    RequireFiles();
+    return Checked({ParseBalanceTables(_cpsAsset->Text()), ParseBalanceTables(_priceAsset->Text())});
+}
+
+BakedBalance BakeBalanceDataHolder::Checked(BakedBalance tables) const
+{
     // Tables that lack a currency would price all of its props as out of reach.
     for (const auto& [money, builds] : _rawDynamicData) {
         if (money && (!tables.BakedDynamicCPS.contains(money->MoneyKey) ||
@@ -73,10 +104,10 @@ void BakeBalanceDataHolder::WriteData(BakedBalance& tables) const
     }
 }
 
-BakedBalance BakeBalanceDataHolder::LoadBakedData() const
+BakedBalance BakeBalanceDataHolder::LoadBakedData(Engine::FunctionRef<BakedBalance()> read) const
 {
     try {
-        return ReadBakedData();
+        return read();
     } catch (const std::exception& error) {
         Log::Error("Exception while LoadBakedData;\nException trace:\n{}", error.what());
         Log::Error("Trying rebake");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/text_asset.hpp"
+#include "engine/core/function_ref.hpp"
 #include "game/economy/balance/balance_table.hpp"
 #include "game/economy/balance/builded_id_data.hpp"
 #include "game/economy/money_container.hpp"
@@ -28,6 +29,8 @@ class BakeBalanceDataHolder final : public Engine::AAsset {
 public:
     /// Loads on the first call. It never throws: a currency that could be neither read nor baked has no tables.
     const BakedBalance& Tables();
+    /// Loads as `Tables` does, but over two frames.
+    Task<> PrepareTables();
 
     /// The tables in the two files. Throws when they cannot be read.
     BakedBalance ReadBakedData() const;
@@ -39,7 +42,11 @@ public:
     Asset<Engine::TextAsset> _priceAsset;
 
 private:
-    BakedBalance LoadBakedData() const;
+    /// What `read` gives, or the tables baked here when it throws.
+    BakedBalance LoadBakedData(Engine::FunctionRef<BakedBalance()> read) const;
+    void RequireFiles() const;
+    /// Throws when the tables lack a currency.
+    BakedBalance Checked(BakedBalance tables) const;
 
     std::vector<DynamicBakeData> _rawDynamicData;
     std::optional<BakedBalance> _tables;

@@ -135,9 +135,8 @@ Task<> BusService::BootInitializeAsync()
     ClickHolder = _saveService->FastLoadEach<TapLevels>(TapLevelsKey).value_or(TapLevels());
     _builds.Load(*RoomsConfig->BaseRoom);
     // Read behind the loading screen, or a new player's first room would pay for it.
-    RoomsConfig->BaseRoom->TablesHolder().Tables();
+    co_await RoomsConfig->BaseRoom->TablesHolder().PrepareTables();
     UpdateCPS();
-    co_await NextFrame();
 }
 
 int BusService::GetBuyedIncsCount() const

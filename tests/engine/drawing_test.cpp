@@ -89,34 +89,38 @@ TEST_F(DrawListTest, NestedClipsCutARotatedShapeAndItsTexture)
     }
 }
 
-TEST_F(DrawListTest, SpreadLoadsTakeAPageAFrameAndLeaveOutWhatWaitsForItsOwn)
+TEST_F(DrawListTest, SpreadLoadsTakeAPageAFrameBeneathTheCoverAndLeaveOutWhatWaitsForItsOwn)
 {
+    constexpr int Cover = 400;
     const Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
     const std::array sprites{Sprite::FromBitmap("spread/first", white), Sprite::FromBitmap("spread/second", white),
-                             Sprite::FromBitmap("spread/third", white)};
-    const auto drawn = [&](std::span<const Sprite> some) {
+                             Sprite::FromBitmap("spread/third", white), Sprite::FromBitmap("spread/front", white)};
+    /// The draw calls of a frame that draws these sprites at these canvas orders.
+    const auto drawn = [&](std::initializer_list<std::pair<std::size_t, int>> shapes) {
         display.calls.clear();
         list.Begin();
-        for (const Sprite& sprite : some) {
-            DrawSprite(list, {.color = {1, 1, 1, 1}}, sprite, {{0, 0}, {4, 4}});
+        for (const auto& [sprite, order] : shapes) {
+            list.SetSortingOrder(order);
+            DrawSprite(list, {.color = {1, 1, 1, 1}}, sprites[sprite], {{0, 0}, {4, 4}});
         }
         list.Submit();
         return display.calls.size();
     };
     const int before = display.liveTextures;
 
-    list.SpreadLoads(true);
-    EXPECT_EQ(drawn(std::span(sprites).first(2)), 1U);
+    list.SpreadLoadsBelow(Cover);
+    // What lies in front of the cover loads as ever, and takes nothing from the frame's load beneath it.
+    EXPECT_EQ(drawn({{0, 0}, {1, 0}, {3, Cover + 1}}), 2U);
     EXPECT_TRUE(list.LeftOut());
-    EXPECT_EQ(display.liveTextures, before + 1);
-    EXPECT_EQ(drawn(std::span(sprites).first(2)), 2U);
+    EXPECT_EQ(display.liveTextures, before + 2);
+    EXPECT_EQ(drawn({{0, 0}, {1, 0}, {3, Cover + 1}}), 3U);
     EXPECT_FALSE(list.LeftOut());
 
     // Loaded pages are drawn whatever the frame has loaded, and without spreading a frame loads all that it needs.
-    list.SpreadLoads(false);
-    EXPECT_EQ(drawn(sprites), 3U);
+    list.SpreadLoadsBelow(std::nullopt);
+    EXPECT_EQ(drawn({{0, 0}, {1, 0}, {2, 0}}), 3U);
     EXPECT_FALSE(list.LeftOut());
-    EXPECT_EQ(display.liveTextures, before + 3);
+    EXPECT_EQ(display.liveTextures, before + 4);
 }
 
 TEST_F(DrawListTest, ASectorSweepsEitherWayFromItsStart)

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -94,17 +95,20 @@ void DrawList::Begin()
 {
     _clips.assign(1, {{0, 0}, _display.Size()});
     _batchCount = 0;
-    _hasLoaded = false;
+    _sortingOrder = Front;
+    _hasLoadedBelow = false;
     _leftOut = false;
 }
 
 bool DrawList::MayLoad()
 {
-    if (_spreadsLoads && _hasLoaded) {
+    if (!_spreadBelow || _sortingOrder >= *_spreadBelow) {
+        return true;
+    }
+    if (std::exchange(_hasLoadedBelow, true)) {
         _leftOut = true;
         return false;
     }
-    _hasLoaded = true;
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/ports/display.hpp"
 
+#include <limits>
+#include <optional>
+
 namespace Engine {
 
 /// A rectangle of a texture and where it goes.
@@ -38,9 +41,12 @@ public:
     float CanvasScale() const { return _canvasScale; }
     void SetCanvasScale(float scale) { _canvasScale = scale; }
 
-    /// While loads are spread, a frame loads one new page of art at most, and leaves out what needs another: a page
-    /// can take several milliseconds, and a screen that nobody sees yet may need a few.
-    void SpreadLoads(bool spread) { _spreadsLoads = spread; }
+    /// While loads are spread below a canvas order, what is drawn beneath it loads one new page of art a frame at most,
+    /// and what needs another is left out: a page can take several milliseconds, and a screen under a cover that
+    /// nobody sees yet may need a few. What lies in front loads all it needs.
+    void SpreadLoadsBelow(std::optional<int> sortingOrder) { _spreadBelow = sortingOrder; }
+    /// The canvas order of what is drawn next; outside every canvas, the front.
+    void SetSortingOrder(int sortingOrder) { _sortingOrder = sortingOrder; }
     /// Whether a drawer may load a page in this frame; it leaves its shape out otherwise.
     bool MayLoad();
     /// Whether a shape was left out of this frame, or of the last one once it is over, for want of its page.
@@ -62,6 +68,8 @@ public:
     void AddFan(const ITexture* texture, const Brush& brush, std::span<const Corner> corners);
 
 private:
+    static constexpr int Front = std::numeric_limits<int>::max();
+
     struct Bounds {
         Vec2 min;
         Vec2 max;
@@ -84,8 +92,9 @@ private:
 
     IDisplay& _display;
     float _canvasScale = 1;
-    bool _spreadsLoads = false;
-    bool _hasLoaded = false;
+    std::optional<int> _spreadBelow;
+    int _sortingOrder = Front;
+    bool _hasLoadedBelow = false;
     bool _leftOut = false;
     std::vector<Bounds> _clips;
     /// Only the first `_batchCount` belong to this frame; the rest keep their memory for the next.

@@ -32,8 +32,9 @@ public:
     /// Those of the last frame that was drawn.
     int DrawCalls() const { return _drawCalls; }
 
-    /// For frames behind a cover: the art they newly need is loaded a page a frame rather than all in the first.
-    void SpreadLoads(bool spread) { _list.SpreadLoads(spread); }
+    /// For what a cover of this canvas order hides: the art it newly needs is loaded a page a frame rather than all in
+    /// the first. None ends it.
+    void SpreadLoadsBelow(std::optional<int> sortingOrder) { _list.SpreadLoadsBelow(sortingOrder); }
     /// Whether the last frame drawn left out something whose page it could not load yet.
     bool LeftOutArt() const { return _list.LeftOut(); }
     /// Frames may go undrawn, while minimised or in a run that is not watched.

@@ -5,6 +5,7 @@
 #include "engine/graphics/graphics.hpp"
 #include "engine/scene/component_type.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace Quorbel::Rerudar {
 namespace {
@@ -23,12 +24,12 @@ CloudState& Clouds()
     return Engine::Runtime::Get<CloudState>();
 }
 
-/// While the cloud covers the view, the screens beneath load their art a page a frame, which would otherwise come all
-/// in the frame that first shows a screen.
-void SpreadLoads(bool spread)
+/// While the cloud covers the view, the screens beneath it load their art a page a frame, which would otherwise come
+/// all in the frame that first shows a screen. What shows in front of the cloud, a banner or an advert, loads as ever.
+void SpreadLoadsBelow(std::optional<int> sortingOrder)
 {
     if (auto* graphics = Engine::Runtime::Find<Engine::Graphics>()) {
-        graphics->SpreadLoads(spread);
+        graphics->SpreadLoadsBelow(sortingOrder);
     }
 }
 
@@ -90,7 +91,7 @@ bool VisualCloudsBlocker::IsBlocking() const
 
 void VisualCloudsBlocker::OnDestroy()
 {
-    SpreadLoads(false);
+    SpreadLoadsBelow(std::nullopt);
 }
 
 void VisualCloudsBlocker::Awake()
@@ -106,7 +107,9 @@ Task<> VisualCloudsBlocker::BlockView()
     Log::Info("CLOUD IN");
     _anim->SetTrigger("In");
     co_await Delay(std::chrono::milliseconds(_inDelayMS), Lifetime());
-    SpreadLoads(true);
+    if (const Ref<Engine::Canvas> canvas = Object().GetComponentInParents<Engine::Canvas>()) {
+        SpreadLoadsBelow(canvas->SortingOrder());
+    }
     Clouds().CloudsInProgress = false;
 }
 
@@ -114,7 +117,7 @@ Task<> VisualCloudsBlocker::UnBlockView()
 {
     Clouds().CloudsInProgress = true;
     co_await AwaitArt(Lifetime());
-    SpreadLoads(false);
+    SpreadLoadsBelow(std::nullopt);
     Log::Info("CLOUD OUT");
     _anim->SetTrigger("Out");
     co_await Delay(std::chrono::milliseconds(_outDelayMS), Lifetime());

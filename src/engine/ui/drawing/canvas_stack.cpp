@@ -12,6 +12,7 @@
 #include "engine/ui/viewport.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace Engine {
@@ -160,11 +161,13 @@ void CanvasStack::Draw(DrawList& list)
     for (const Item& item : _items) {
         const Region* region = item.graphic ? ShownRegion(item) : nullptr;
         if (region && region->appearance.tint.a > 0.0F && !region->appearance.clip.IsEmpty()) {
+            list.SetSortingOrder(item.place.sortingOrder);
             list.PushClip(toPixels.Bounds(region->appearance.clip));
             Guarded([&] { Draw(list, item, region->appearance, toPixels); });
             list.PopClip();
         }
     }
+    list.SetSortingOrder(std::numeric_limits<int>::max());
 }
 
 void CanvasStack::DrawTree(DrawList& list, const SceneObject& root, Appearance appearance, const Affine& toPixels)

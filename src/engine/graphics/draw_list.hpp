@@ -45,8 +45,9 @@ public:
     /// and what needs another is left out: a page can take several milliseconds, and a screen under a cover that
     /// nobody sees yet may need a few. What lies in front loads all it needs.
     void SpreadLoadsBelow(std::optional<int> sortingOrder) { _spreadBelow = sortingOrder; }
-    /// The canvas order of what is drawn next; outside every canvas, the front.
+    /// The canvas order of what is drawn next, `Front` outside every canvas.
     void SetSortingOrder(int sortingOrder) { _sortingOrder = sortingOrder; }
+    static constexpr int Front = std::numeric_limits<int>::max();
     /// Whether a drawer may load a page in this frame; it leaves its shape out otherwise.
     bool MayLoad();
     /// Whether a shape was left out of this frame, or of the last one once it is over, for want of its page.
@@ -68,8 +69,6 @@ public:
     void AddFan(const ITexture* texture, const Brush& brush, std::span<const Corner> corners);
 
 private:
-    static constexpr int Front = std::numeric_limits<int>::max();
-
     struct Bounds {
         Vec2 min;
         Vec2 max;

@@ -12,7 +12,6 @@
 #include "engine/ui/viewport.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <ranges>
 
 namespace Engine {
@@ -167,7 +166,7 @@ void CanvasStack::Draw(DrawList& list)
             list.PopClip();
         }
     }
-    list.SetSortingOrder(std::numeric_limits<int>::max());
+    list.SetSortingOrder(DrawList::Front);
 }
 
 void CanvasStack::DrawTree(DrawList& list, const SceneObject& root, Appearance appearance, const Affine& toPixels)
